@@ -1,0 +1,42 @@
+// The program-wide objects and variables that live from ProgramEntry to
+// ProgramExit. Modules that own further run state (the generation engine, the
+// birth chart, the windows) keep it in their own files and register a reset
+// with RegisterGlobalReset, so CreateGlobals and FreeGlobals reach all of it.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "store/sqlite_database.h"
+
+// The one connection to the in-memory name database.
+extern SqliteDatabase NameDatabase;
+
+// The settings file path (program directory + "/config.dat"), set at start-up.
+extern std::string configFilePath;
+
+// 1 while a generation run is paused / once its stop has been requested.
+extern std::atomic<int32_t> generationPaused;
+extern std::atomic<int32_t> generationStopRequested;
+
+// The family name remembered at the last 开始起名 click.
+extern std::string rememberedSurname;
+
+// Counts the random-skin command's turns.
+extern int32_t skinCycleCounter;
+
+// Puts every global of this header into its initial state ("" texts, 0
+// numbers), then runs every registered reset. Called once by ProgramEntry
+// before any window exists (and by tests).
+void CreateGlobals();
+
+// Releases every global text and array and runs every registered reset. Does
+// not close NameDatabase's connection (the main window's teardown did).
+void FreeGlobals();
+
+// Adds `reset` to the routines that CreateGlobals and FreeGlobals run; a
+// module registers once, from a static initialiser of its own file.
+bool RegisterGlobalReset(std::function<void()> reset);

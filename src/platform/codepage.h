@@ -1,0 +1,16 @@
+// Code page conversion over iconv, the stand-in for MultiByteToWideChar and
+// WideCharToMultiByte. Code pages: 936 (GBK), 65001 (UTF-8), 1200 (UTF-16LE).
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+enum CodePage { kGbk = 936, kUtf8 = 65001, kUtf16 = 1200 };
+
+// Converts `size` bytes at `data` from one code page to another. Characters the
+// target cannot hold become "?" (the default character); malformed input
+// sequences are skipped. Returns false only when iconv itself cannot be used.
+bool ConvertCodePage(CodePage from, CodePage to, const char* data, size_t size, std::string* out);
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+// Loading a shared library at run time and finding its entry points, the
+// stand-in for LoadLibraryA, GetProcAddress and FreeLibrary.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+using LibraryHandle = void*;
+
+// Loads the library at `path`; returns nullptr when it cannot be loaded.
+LibraryHandle LoadLibraryAt(const std::string& path);
+
+// Returns the address of the exported symbol `name`, or nullptr when the
+// library is null or lacks it.
+void* FindEntryPoint(LibraryHandle library, const char* name);
+
+// Unloads a library loaded by LoadLibraryAt; null is ignored.
+void FreeLibraryHandle(LibraryHandle library);
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+#include <mutex>
+
+#include "platform/qt_text.h"
+
+namespace platform {
+namespace {
+
+std::mutex hook_mutex;
+MessageBoxHook hook;
+
+QMessageBox::Icon IconOf(unsigned flags) {
+  switch (flags & 0xF0) {
+    case kMbIconStop: return QMessageBox::Critical;
+    case kMbIconQuestion: return QMessageBox::Question;
+    case kMbIconWarning: return QMessageBox::Warning;
+    case kMbIconInfo: return QMessageBox::Information;
+  }
+  return QMessageBox::NoIcon;
+}
+
+int ShowOnUiThread(const MessageBoxRequest& request) {
+  QMessageBox box(IconOf(request.flags), FromGbk(request.title), FromGbk(request.text),
+                  QMessageBox::NoButton, static_cast<QWidget*>(request.owner));
+  switch (request.flags & 0xF) {
+    case kMbOkCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      break;
+    case kMbYesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+    case kMbYesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      break;
+    default:
+      box.setStandardButtons(QMessageBox::Ok);
+  }
+  if (request.flags & kMbSystemModal) box.setWindowModality(Qt::ApplicationModal);
+  bool timed_out = false;
+  if (request.timeout_ms > 0) {
+    QTimer::singleShot(request.timeout_ms, &box, [&box, &timed_out] {
+      timed_out = true;
+      box.done(QMessageBox::NoButton);
+    });
+  }
+  int pressed = box.exec();
+  if (timed_out) return kIdTimeout;
+  switch (pressed) {
+    case QMessageBox::Cancel: return kIdCancel;
+    case QMessageBox::Yes: return kIdYes;
+    case QMessageBox::No: return kIdNo;
+    default: return kIdOk;
+  }
+}
+
+}  // namespace
+
+int ShowMessageBox(const MessageBoxRequest& request) {
+  {
+    std::lock_guard<std::mutex> guard(hook_mutex);
+    if (hook) return hook(request);
+  }
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app == nullptr || qobject_cast<QApplication*>(app) == nullptr) {
+    std::fprintf(stderr, "[%s] %s\n", ToUtf8(request.title).c_str(), ToUtf8(request.text).c_str());
+    return kIdOk;
+  }
+  if (QThread::currentThread() == app->thread()) return ShowOnUiThread(request);
+  int result = kIdOk;
+  QMetaObject::invokeMethod(app, [&] { result = ShowOnUiThread(request); },
+                            Qt::BlockingQueuedConnection);
+  return result;
+}
+
+void SetMessageBoxHook(MessageBoxHook new_hook) {
+  std::lock_guard<std::mutex> guard(hook_mutex);
+  hook = std::move(new_hook);
+}
+
+}  // namespace platform
