@@ -98,7 +98,8 @@ class SqliteDatabase {
   // "/libsqlcipher.so") and opens `file` (""= ":memory:"), read-write, created
   // when `create` is set; then, when `key` is given and the open succeeded,
   // hands the key bytes to sqlite3_key. True when the connection is open.
-  // Leaves the engine loaded even when the open fails; closes nothing.
+  // Leaves the engine loaded even when the open fails; closes nothing, and
+  // neither checks nor releases an earlier connection.
   bool OpenDatabase(const std::string& file = "", const std::string& key = "", bool create = false,
                     const std::string& engine_path = "");
 
@@ -150,8 +151,8 @@ class SqliteDatabase {
 
   // Runs a query and copies its whole result: `table` := the data rows (the
   // row of column names is not included), `rows` and `columns` := their
-  // counts. True when at least one value was read. On an engine error,
-  // `error` := its message; without any value `table` is left unchanged.
+  // counts. True when at least one value was read. `error` := the engine's
+  // message ("" when it gave none); without any value `table` is left unchanged.
   bool GetTable(const std::string& sql, TextTable* table, int* rows = nullptr, int* columns = nullptr,
                 std::string* error = nullptr);
 

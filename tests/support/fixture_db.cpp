@@ -131,7 +131,7 @@ bool WriteNameDataFile(const std::string& path, const NameDataContent& content, 
   return written;
 }
 
-FixtureProgramDir::FixtureProgramDir(const std::string& name) {
+FixtureProgramDir::FixtureProgramDir(const std::string& name) : previous_(platform::ProgramDirectory()) {
   std::string pattern = (fs::temp_directory_path() / "namesmith-fixture-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) return;
   root_ = pattern;
@@ -141,7 +141,7 @@ FixtureProgramDir::FixtureProgramDir(const std::string& name) {
 }
 
 FixtureProgramDir::~FixtureProgramDir() {
-  platform::SetProgramDirectoryForTesting("");
+  platform::SetProgramDirectoryForTesting(previous_);
   std::error_code ignored;
   if (!root_.empty()) fs::remove_all(root_, ignored);
 }

@@ -60,8 +60,8 @@ struct NameDataContent {
 bool WriteNameDataFile(const std::string& path, const NameDataContent& content, std::string* error = nullptr);
 
 // A fresh temporary directory made the program directory for the object's
-// lifetime; data/ exists and is empty. The destructor restores the real
-// program directory and removes the whole temporary tree.
+// lifetime; data/ exists and is empty. The destructor restores the program
+// directory that was current before and removes the whole temporary tree.
 class FixtureProgramDir {
  public:
   // `name` (may hold any character, a single quote too) names the program
@@ -80,13 +80,16 @@ class FixtureProgramDir {
   bool WriteNameData(const NameDataContent& content = NameDataContent(), std::string* error = nullptr) const;
 
  private:
+  std::string previous_;
   std::string root_;
   std::string path_;
 };
 
 // A program directory with the engine and a name database of `content`,
-// loaded into NameDatabase by LoadNameDatabase (its boxes recorded, never
-// shown). The destructor closes NameDatabase.
+// loaded into NameDatabase by LoadNameDatabase. The destructor closes
+// NameDatabase. The load's boxes (none when all is well) are recorded by a
+// MessageRecorder of its own, installed and removed again during the
+// constructor: create this object before the test's own MessageRecorder.
 class ScopedNameDatabase {
  public:
   explicit ScopedNameDatabase(const NameDataContent& content = NameDataContent());
