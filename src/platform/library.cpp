@@ -2,11 +2,13 @@
 
 #include <dlfcn.h>
 
+#include "platform/native_path.h"
+
 namespace platform {
 
 LibraryHandle LoadLibraryAt(const std::string& path) {
   if (path.empty()) return nullptr;
-  return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  return dlopen(NativePath(path).c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 
 void* FindEntryPoint(LibraryHandle library, const char* name) {

@@ -8,7 +8,7 @@ namespace platform {
 
 using LibraryHandle = void*;
 
-// Loads the library at `path`; returns nullptr when it cannot be loaded.
+// Loads the library at `path` (a GBK path); returns nullptr when it cannot be loaded.
 LibraryHandle LoadLibraryAt(const std::string& path);
 
 // Returns the address of the exported symbol `name`, or nullptr when the

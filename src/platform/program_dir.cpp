@@ -4,6 +4,8 @@
 
 #include <mutex>
 
+#include "platform/native_path.h"
+
 namespace platform {
 namespace {
 
@@ -24,7 +26,7 @@ std::string ExecutableFolder() {
 std::string ProgramDirectory() {
   std::lock_guard<std::mutex> guard(override_mutex);
   if (!override_dir.empty()) return override_dir;
-  static const std::string real = ExecutableFolder();
+  static const std::string real = FromNativePath(ExecutableFolder());
   return real;
 }
 

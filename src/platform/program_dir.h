@@ -6,7 +6,8 @@
 
 namespace platform {
 
-// The folder of the program file, without a trailing "/". Tests may move it
+// The folder of the program file as a GBK path (see native_path.h), without
+// a trailing "/". Tests may move it
 // with SetProgramDirectoryForTesting.
 std::string ProgramDirectory();
 

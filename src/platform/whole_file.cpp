@@ -7,10 +7,13 @@
 
 #include <vector>
 
+#include "platform/native_path.h"
+
 namespace platform {
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
-  std::vector<char> temp(path.begin(), path.end());
+  const std::string native = NativePath(path);
+  std::vector<char> temp(native.begin(), native.end());
   static const char kSuffix[] = ".XXXXXX";
   temp.insert(temp.end(), kSuffix, kSuffix + sizeof(kSuffix));  // with the NUL
   int fd = mkstemp(temp.data());
@@ -29,7 +32,7 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes) {
     }
   }
   if (close(fd) != 0) ok = false;
-  if (ok && std::rename(temp.data(), path.c_str()) != 0) ok = false;
+  if (ok && std::rename(temp.data(), native.c_str()) != 0) ok = false;
   if (!ok) unlink(temp.data());
   return ok;
 }

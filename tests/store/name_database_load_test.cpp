@@ -10,6 +10,7 @@
 
 #include "frame/globals.h"
 #include "platform/message_box.h"
+#include "platform/native_path.h"
 #include "store/name_database_load.h"
 #include "store/name_database_schema.h"
 #include "support/fixture_db.h"
@@ -17,7 +18,7 @@
 namespace {
 
 std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::NativePath(path), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -71,9 +72,9 @@ class LoadTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(LoadTest, CopiesEveryTableAndAnswersLookups) {
-  // Also a program directory whose path holds a single quote: the attach
-  // quotes the path.
-  for (const std::string name : {"", "it's here"}) {
+  // Also a program directory whose path holds a single quote (the attach
+  // quotes the path) or Chinese characters (paths are GBK in the program).
+  for (const std::string name : {"", "it's here", "张三的程序"}) {
     FixtureProgramDir dir(name);
     ASSERT_TRUE(dir.InstallEngine());
     NameDataContent content;

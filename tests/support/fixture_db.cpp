@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "frame/globals.h"
+#include "platform/native_path.h"
 #include "platform/program_dir.h"
 #include "store/name_database_load.h"
 #include "store/name_database_schema.h"
@@ -119,7 +120,7 @@ bool WriteNameDataFile(const std::string& path, const NameDataContent& content, 
   std::string own_error;
   if (error == nullptr) error = &own_error;
   std::error_code ignored;
-  fs::remove(path, ignored);
+  fs::remove(platform::NativePath(path), ignored);
   SqliteDatabase db;
   if (!db.OpenDatabase(path, content.key, true, NAMESMITH_TEST_ENGINE)) {
     *error = "cannot open " + path + ": " + db.ErrorMessage();
@@ -136,7 +137,7 @@ FixtureProgramDir::FixtureProgramDir(const std::string& name) : previous_(platfo
   if (mkdtemp(pattern.data()) == nullptr) return;
   root_ = pattern;
   path_ = name.empty() ? root_ : root_ + "/" + name;
-  fs::create_directories(path_ + "/data");
+  fs::create_directories(platform::NativePath(path_ + "/data"));
   platform::SetProgramDirectoryForTesting(path_);
 }
 
@@ -150,7 +151,7 @@ std::string FixtureProgramDir::DataPath(const std::string& file) const { return 
 
 bool FixtureProgramDir::InstallEngine() const {
   std::error_code failed;
-  fs::copy_file(NAMESMITH_TEST_ENGINE, DataPath("libsqlcipher.so"), fs::copy_options::overwrite_existing, failed);
+  fs::copy_file(NAMESMITH_TEST_ENGINE, platform::NativePath(DataPath("libsqlcipher.so")), fs::copy_options::overwrite_existing, failed);
   return !failed;
 }
 

@@ -64,8 +64,10 @@ bool WriteNameDataFile(const std::string& path, const NameDataContent& content, 
 // directory that was current before and removes the whole temporary tree.
 class FixtureProgramDir {
  public:
-  // `name` (may hold any character, a single quote too) names the program
-  // directory inside the temporary folder; "" uses the folder itself.
+  // `name` (GBK; may hold any character, a single quote or Chinese too)
+  // names the program directory inside the temporary folder; "" uses the
+  // folder itself. Paths below are GBK, as the program keeps them; convert
+  // with platform::NativePath before handing one to the file system.
   explicit FixtureProgramDir(const std::string& name = "");
   ~FixtureProgramDir();
   FixtureProgramDir(const FixtureProgramDir&) = delete;
