@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev
   libsqlcipher-dev libsqlcipher0 sqlcipher
   unicode-data opencc libopencc-dev nlohmann-json3-dev
-  fonts-wqy-zenhei nodejs npm
+  fonts-wqy-zenhei
 )
 
 as_root() {
@@ -22,6 +22,9 @@ missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# Node.js and npm may come from another package source that bundles npm with
+# nodejs; only a machine without npm gets Debian's.
+command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   as_root apt-get update -q
