@@ -25,7 +25,7 @@ std::string EncodeCandidateRecord(const CandidateFields& fields) {
     name.replace(at, 2, " ");
   }
   std::string record = name;
-  for (size_t i = 1; i < fields.size(); ++i) record += ";" + fields[i];
+  for (size_t i = 1; i < fields.size(); ++i) record.append(";").append(fields[i]);
   return record + "|";
 }
 

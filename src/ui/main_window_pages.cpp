@@ -91,7 +91,7 @@ QWidget* MainWindow::BuildModePage() {
 
   auto* surname = new QLineEdit;
   surname->setObjectName(QStringLiteral(u"编辑框_姓氏"));
-  surname->setMaximumWidth(80);
+  surname->setFixedWidth(70);
   auto* generation_label = new LinkLabel(QStringLiteral(u"▽设置辈份(指定字)"), &OnGenerationCharLabelReleased);
   generation_label->setObjectName(QStringLiteral(u"标签_设置辈份"));
   generation_label->setStyleSheet(QStringLiteral("color: rgb(96, 96, 96);"));
