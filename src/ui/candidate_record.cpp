@@ -20,11 +20,16 @@ std::vector<std::string> SplitAtCharacter(const std::string& text, char separato
 }
 
 std::string EncodeCandidateRecord(const CandidateFields& fields) {
-  std::string name = fields[0];
-  for (size_t at = name.find("\r\n"); at != std::string::npos; at = name.find("\r\n", at + 1)) {
-    name.replace(at, 2, " ");
+  std::string record;
+  const std::string& name = fields[0];
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (name[i] == '\r' && i + 1 < name.size() && name[i + 1] == '\n') {
+      record.push_back(' ');
+      ++i;
+    } else {
+      record.push_back(name[i]);
+    }
   }
-  std::string record = name;
   for (size_t i = 1; i < fields.size(); ++i) record.append(";").append(fields[i]);
   return record + "|";
 }
