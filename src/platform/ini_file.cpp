@@ -5,11 +5,14 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/native_path.h"
+#include "platform/whole_file.h"
+
 namespace platform {
 namespace {
 
 bool ReadWholeFile(const std::string& path, std::string* content) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(NativePath(path), std::ios::binary);
   if (!in) return false;
   std::ostringstream buffer;
   buffer << in.rdbuf();
@@ -140,10 +143,7 @@ bool WriteIniValue(const std::string& path, const std::string& section, const st
 
   std::string output;
   for (const std::string& line : lines) output += line + "\r\n";
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(output.data(), static_cast<std::streamsize>(output.size()));
-  return static_cast<bool>(out);
+  return WriteWholeFile(path, output);
 }
 
 }  // namespace platform
