@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -21,6 +23,7 @@
 #include "platform/qt/control_lookup.h"
 #include "platform/qt/report_list_view.h"
 #include "platform/single_instance.h"
+#include "support/fixture_db.h"
 #include "support/message_recorder.h"
 #include "ui/startup_exit.h"
 
@@ -31,6 +34,10 @@ class MainWindowTest : public ::testing::Test {
     setenv("XDG_RUNTIME_DIR", dir_.path().toLocal8Bit().constData(), 1);
     setenv("NAMESMITH_SITE_URL", "http://127.0.0.1:9", 1);  // refused at once, nothing leaves the machine
     platform::SetProgramDirectoryForTesting(dir_.path().toStdString());
+    // A small name database, so the load at start-up succeeds without a box.
+    QDir(dir_.path()).mkdir(QStringLiteral("data"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(NAMESMITH_TEST_ENGINE), dir_.filePath(QStringLiteral("data/libsqlcipher.so"))));
+    ASSERT_TRUE(WriteNameDataFile(dir_.filePath(QStringLiteral("data/namedata.db")).toStdString(), NameDataContent()));
     CreateGlobals();
   }
 
