@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl1-mesa-dev
   libgtest-dev libgmock-dev
   libsqlcipher-dev libsqlcipher0 sqlcipher
-  unicode-data opencc libopencc-dev nlohmann-json3-dev
+  unicode-data opencc libopencc-dev nlohmann-json3-dev libbz2-dev ibus-table-wubi
   fonts-wqy-zenhei
 )
 
