@@ -1,6 +1,8 @@
 #include "platform/calendar/lunar_months.h"
 
 #include <cmath>
+#include <map>
+#include <mutex>
 
 #include "platform/calendar/civil_date.h"
 #include "platform/calendar/new_moon.h"
@@ -29,7 +31,9 @@ int64_t WinterSolsticeDay(int year) {
 
 }  // namespace
 
-std::vector<LunarMonth> MonthsOfSui(int year) {
+namespace {
+
+std::vector<LunarMonth> ComputeMonthsOfSui(int year) {
   const int first = LunationOfMonthHolding(WinterSolsticeDay(year - 1));
   const int end = LunationOfMonthHolding(WinterSolsticeDay(year));
   const int count = end - first;  // 12 or 13
@@ -71,6 +75,18 @@ std::vector<LunarMonth> MonthsOfSui(int year) {
     months.push_back(m);
   }
   return months;
+}
+
+}  // namespace
+
+std::vector<LunarMonth> MonthsOfSui(int year) {
+  // Computed once per 岁; every lunar date of the 岁 needs the same months.
+  static std::mutex mutex;
+  static std::map<int, std::vector<LunarMonth>> cache;
+  std::lock_guard<std::mutex> lock(mutex);
+  auto it = cache.find(year);
+  if (it == cache.end()) it = cache.emplace(year, ComputeMonthsOfSui(year)).first;
+  return it->second;
 }
 
 LunarDate LunarDateOfDay(int64_t day_number) {

@@ -21,7 +21,8 @@ struct LunarMonth {
 
 // The 12 or 13 months of the 岁 that ends in Gregorian year `year`: from the
 // month that holds 冬至 of year − 1 up to, not including, the month that
-// holds 冬至 of `year`.
+// holds 冬至 of `year`. Each 岁 is computed once and kept; safe to call from
+// any thread.
 std::vector<LunarMonth> MonthsOfSui(int year);
 
 struct LunarDate {

@@ -21,7 +21,8 @@ double SolarTermLongitude(int term);
 // The instant of term `term` (1..24) of the Gregorian year `year`, as China
 // Standard Time clock seconds (see ClockSeconds), rounded to the nearest
 // second. Meaningful for years where ΔT is known or predicted (see
-// DeltaTSeconds); the calendar uses 1900..2101.
+// DeltaTSeconds); the calendar uses 1900..2101. Each year is computed once
+// and kept; safe to call from any thread.
 int64_t SolarTermInstant(int year, int term);
 
 // The same instant unrounded, in clock seconds.
