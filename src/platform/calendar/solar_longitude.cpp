@@ -62,9 +62,10 @@ double ApparentSolarLongitudeFromSeries(double jde) {
   // The Sun seen from the Earth stands opposite the Earth seen from the Sun.
   double longitude = earth.longitude / kDegree + 180.0;
   // VSOP87 counts longitudes from an equinox that moves with the precession
-  // rate of 1976; the measured rate is 0.3" a century slower. Left alone, the
-  // difference would shift the solar terms by about 7 s a century away from
-  // 2000.
+  // rate of 1976; the measured rate (IAU 2000) is 0.3" a century slower. Left
+  // alone, the difference would shift the solar terms by about 7 s a century
+  // away from 2000. The equinox stays the dynamical one of VSOP87 (no shift
+  // to the FK5 catalogue equinox): that is the equinox of the modern model.
   const double t = Centuries(jde);
   longitude += (-0.29965 * t) / 3600.0;
   longitude += NutationInLongitude(jde) / 3600.0;
@@ -74,10 +75,6 @@ double ApparentSolarLongitudeFromSeries(double jde) {
   if (longitude < 0) longitude += 360.0;
   return longitude;
 }
-
-}  // namespace calendar
-
-namespace calendar {
 
 double ApparentSolarLongitude(double jde) {
   const double tau = Centuries(jde) / 10.0;
