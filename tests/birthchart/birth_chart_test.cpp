@@ -52,7 +52,7 @@ class BirthChartTest : public ::testing::Test {
 }  // namespace
 
 // The start-up chart: the main window's default selection 2014, 1, 1, 0.
-TEST_F(BirthChartTest, WorkedExample) {
+TEST_F(BirthChartTest, StartUpDateChart) {
   SelectDate(forms, "TalvoRarUzuMain", kMainCombos, "2014", "1", "1", "0");
   ComputeBirthChart();
 
