@@ -1,0 +1,115 @@
+#include "engine/analyze_name.h"
+
+#include "engine/five_grids.h"
+#include "engine/luck_score.h"
+#include "engine/page_file.h"
+#include "engine/page_template.h"
+#include "engine/score_page.h"
+#include "engine/score_template.h"
+#include "engine/score_verdict.h"
+#include "frame/globals.h"
+
+namespace {
+
+// Fills position `position` from the character's MK_CNWord row when the row is
+// usable (column 12 element not empty, column 5 simplified count not 0).
+void LookUpCharacter(const std::string& character, int position, NameAnalysis* record) {
+  static const std::string kSql = "select * from MK_CNWord where 汉字=?";
+  Statement stmt = NameDatabase.Query(kSql, {SqlValue::Text(character)});
+  std::string element = NameDatabase.ColumnText(stmt, 12);
+  int32_t simplified = NameDatabase.ColumnInt(stmt, 5);
+  if (!element.empty() && simplified != 0) {
+    record->charSimplifiedStrokes[position] = simplified;
+    record->charKangxiStrokes[position] = NameDatabase.ColumnInt(stmt, 6);
+    record->charElements[position] = element;
+    record->charPinyin[position] = NameDatabase.ColumnText(stmt, 8);
+    record->charTraditional[position] = NameDatabase.ColumnText(stmt, 4);
+  }
+  NameDatabase.Finalize(stmt);
+}
+
+// Fills the luck and texts of a grid from its number's MK_八一灵动数 row (empty
+// columns when there is none) and returns the luck word's factor.
+float ReadGrid(GridReading* grid) {
+  static const std::string kSql = "select * from MK_八一灵动数 where Id=?";
+  Statement stmt = NameDatabase.Query(kSql, {SqlValue::Int(grid->number)});
+  auto column = [&](int c) { return NameDatabase.ColumnText(stmt, c); };
+  grid->luck = column(1);
+  grid->summary = column(2) + "(" + column(4) + ")";
+  // Column 8 follows the label 健康 and column 7 the label 含义: the columns
+  // are named the other way round in the table.
+  grid->explanation = column(3) + "<BR>基业:" + column(5) + "<BR>家庭:" + column(6) + "<BR>健康:" + column(8) +
+                      "<BR>含义:" + column(7);
+  grid->hints = column(9);
+  ReplaceAll(&grid->hints, "|", "<BR>");
+  NameDatabase.Finalize(stmt);
+  return LuckWordFactor(grid->luck);
+}
+
+// Fills the three-talent texts from the MK_三才配置 row of record->threeTalents
+// and returns the luck word's factor.
+float ReadThreeTalents(NameAnalysis* record) {
+  static const std::string kSql = "select * from MK_三才配置 where 三才=?";
+  static const char* const kLabels[12] = {"1、总论:",      "<BR>2、性格:",  "<BR>3、意志:",  "<BR>4、事业:",
+                                          "<BR>5、家庭:",  "<BR>6、婚姻:",  "<BR>7、子女:",  "<BR>8、社交:",
+                                          "<BR>9、精神:",  "<BR>10、财运:", "<BR>11、健康:", "<BR>12、老运:"};
+  Statement stmt = NameDatabase.Query(kSql, {SqlValue::Text(record->threeTalents)});
+  auto column = [&](int c) { return NameDatabase.ColumnText(stmt, c); };
+  record->threeTalentsLuck = column(2);
+  record->threeTalentsSummary = column(3);
+  for (int i = 0; i < 12; ++i) record->threeTalentsExplanation += kLabels[i] + column(5 + i);
+  record->baseLuckInfluence = column(17);
+  record->successLuckInfluence = column(18);
+  record->relationsInfluence = column(19);
+  record->characterInfluence = column(20);
+  NameDatabase.Finalize(stmt);
+  return LuckWordFactor(record->threeTalentsLuck);
+}
+
+}  // namespace
+
+int32_t AnalyzeName(const std::string& familyName, const std::string& givenName, NameAnalysis* record) {
+  record->Clear();
+  SplitCharacters(familyName, &record->surnameChars);
+  SplitCharacters(givenName, &record->givenChars);
+  const TextArray& surname = record->surnameChars;
+  const TextArray& given = record->givenChars;
+  if (surname.empty() || given.empty()) return 0;
+  auto& k = record->charKangxiStrokes;
+  auto& grids = record->grids;
+
+  // The family name and its heaven grid.
+  LookUpCharacter(surname[0], kSurname1, record);
+  if (surname.size() >= 2) LookUpCharacter(surname[1], kSurname2, record);
+  // A lone 于 counts its simplified strokes: its Kangxi count (as 於) is not
+  // the one the family name is written with.
+  if (surname.size() == 1 && surname[0] == "于" && !record->charElements[kSurname1].empty()) {
+    k[kSurname1] = record->charSimplifiedStrokes[kSurname1];
+  }
+  grids[kHeavenGrid].number = HeavenGridNumber(k[kSurname1], k[kSurname2], surname.size());
+  float score = AddWeightedLuck(0.0f, ReadGrid(&grids[kHeavenGrid]), ScoreWeights[kHeavenGrid]);
+
+  // The given name: person grid, then earth grid.
+  LookUpCharacter(given[0], kGiven1, record);
+  grids[kPersonGrid].number = PersonGridNumber(k[kSurname1], k[kSurname2], k[kGiven1], surname.size());
+  score = AddWeightedLuck(score, ReadGrid(&grids[kPersonGrid]), ScoreWeights[kPersonGrid]);
+  if (given.size() >= 2) LookUpCharacter(given[1], kGiven2, record);
+  grids[kEarthGrid].number = EarthGridNumber(k[kGiven1], k[kGiven2], given.size());
+  score = AddWeightedLuck(score, ReadGrid(&grids[kEarthGrid]), ScoreWeights[kEarthGrid]);
+
+  FillNameTotals(record);
+  grids[kTotalGrid].number = TotalGridNumber(k[kSurname1], k[kSurname2], k[kGiven1], k[kGiven2]);
+  score = AddWeightedLuck(score, ReadGrid(&grids[kTotalGrid]), ScoreWeights[kTotalGrid]);
+  grids[kOuterGrid].number =
+      OuterGridNumber(grids[kTotalGrid].number, grids[kPersonGrid].number, surname.size(), given.size());
+  score = AddWeightedLuck(score, ReadGrid(&grids[kOuterGrid]), ScoreWeights[kOuterGrid]);
+
+  for (GridReading& grid : grids) grid.gridElement = NumberToElement(grid.number % 10);
+  FillThreeTalents(record);
+  score = AddWeightedLuck(score, ReadThreeTalents(record), ScoreWeights[5]);
+
+  record->score = score;
+  record->verdict = ScoreVerdict(score);
+  WritePageFile("temp.html", FillScoreTemplate(ScoreTemplate(), *record));
+  return TruncatedScore(score);
+}

@@ -1,0 +1,103 @@
+#include "engine/luck_lookup.h"
+
+#include <atomic>
+
+#include "engine/five_grids.h"
+#include "engine/luck_score.h"
+#include "frame/globals.h"
+
+namespace {
+
+// Numbers 0..255 are kept (grids of real names stay well below); the 125
+// configurations of three of the five elements are kept. Anything else is
+// asked for every time.
+constexpr int kKeptNumbers = 256;
+constexpr int kConfigurations = 125;
+
+struct KeptFactor {
+  bool known = false;
+  float factor = 0.0f;
+};
+
+struct LuckMemory {
+  uint64_t generation = 0;
+  KeptFactor numbers[kKeptNumbers] = {};
+  KeptFactor configurations[kConfigurations] = {};
+};
+
+// Starts at 1 so that a thread's fresh memory (generation 0) counts as stale.
+std::atomic<uint64_t> memoryGeneration{1};
+
+// Each thread keeps its own memory: no lock, no sharing between the worker
+// and a window that scores a name.
+thread_local LuckMemory threadMemory;
+
+LuckMemory& CurrentMemory() {
+  uint64_t generation = memoryGeneration.load(std::memory_order_acquire);
+  if (threadMemory.generation != generation) {
+    threadMemory = LuckMemory();
+    threadMemory.generation = generation;
+  }
+  return threadMemory;
+}
+
+// The index 0..124 of a configuration of three elements, or -1 when the text
+// is not three of 木 火 土 金 水.
+int ConfigurationIndex(const std::string& threeTalents) {
+  static const std::string_view kElements[5] = {NumberToElement(1), NumberToElement(3), NumberToElement(5),
+                                                NumberToElement(7), NumberToElement(9)};
+  if (threeTalents.size() != 6) return -1;
+  int index = 0;
+  for (int part = 0; part < 3; ++part) {
+    std::string_view piece(threeTalents.data() + 2 * part, 2);
+    int element = 0;
+    while (element < 5 && kElements[element] != piece) ++element;
+    if (element == 5) return -1;
+    index = index * 5 + element;
+  }
+  return index;
+}
+
+}  // namespace
+
+std::string NumberLuckWord(int32_t number) {
+  static const std::string kSql = "select * from MK_八一灵动数 where Id=?";
+  Statement stmt = NameDatabase.Query(kSql, {SqlValue::Int(number)});
+  std::string luck = NameDatabase.ColumnText(stmt, 1);
+  NameDatabase.Finalize(stmt);
+  return luck;
+}
+
+std::string ThreeTalentsLuckWord(const std::string& threeTalents) {
+  static const std::string kSql = "select * from MK_三才配置 where 三才=?";
+  Statement stmt = NameDatabase.Query(kSql, {SqlValue::Text(threeTalents)});
+  std::string luck = NameDatabase.ColumnText(stmt, 2);
+  NameDatabase.Finalize(stmt);
+  return luck;
+}
+
+float NumberLuckFactor(int32_t number) {
+  LuckMemory& memory = CurrentMemory();
+  bool keepable = number >= 0 && number < kKeptNumbers;
+  if (keepable && memory.numbers[number].known) return memory.numbers[number].factor;
+  std::string luck = NumberLuckWord(number);
+  float factor = LuckWordFactor(luck);
+  if (keepable && !luck.empty()) memory.numbers[number] = {true, factor};
+  return factor;
+}
+
+float ThreeTalentsLuckFactor(const std::string& threeTalents) {
+  LuckMemory& memory = CurrentMemory();
+  int index = ConfigurationIndex(threeTalents);
+  if (index >= 0 && memory.configurations[index].known) return memory.configurations[index].factor;
+  std::string luck = ThreeTalentsLuckWord(threeTalents);
+  float factor = LuckWordFactor(luck);
+  if (index >= 0 && !luck.empty()) memory.configurations[index] = {true, factor};
+  return factor;
+}
+
+void ForgetCachedLuckWords() { memoryGeneration.fetch_add(1, std::memory_order_acq_rel); }
+
+namespace {
+const bool registered = RegisterGlobalReset(ForgetCachedLuckWords);
+}  // namespace

@@ -1,0 +1,33 @@
+// The luck words of the 81 numbers (MK_八一灵动数, by Id) and of the three-talent
+// configurations (MK_三才配置, by 三才), as the scoring of generation runs needs
+// them: many millions of lookups of a few dozen rows.
+//
+// The weighed lookups keep, per thread, the factor of every non-empty luck word
+// they have read, and ask the database again for anything else. A row never
+// changes once the database load has copied its table, and a missing or empty
+// answer is never kept, so a lookup made while the load is still running does
+// not hide rows copied later: the answers are always those the table gives.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The luck word (column 1 吉凶) of number `number`'s row; "" when there is no
+// row (also before the load copied the table). Asks the database every time.
+std::string NumberLuckWord(int32_t number);
+
+// The luck word (column 2 吉凶) of the configuration `threeTalents`' row; ""
+// when there is none. Asks the database every time.
+std::string ThreeTalentsLuckWord(const std::string& threeTalents);
+
+// LuckWordFactor(NumberLuckWord(number)), served from the thread's memory of
+// earlier answers where possible.
+float NumberLuckFactor(int32_t number);
+
+// LuckWordFactor(ThreeTalentsLuckWord(threeTalents)), likewise.
+float ThreeTalentsLuckFactor(const std::string& threeTalents);
+
+// Makes every thread forget the luck words it kept. Needed only when the
+// database is closed or replaced (another connection, a rolled-back load,
+// a test fixture); a new generation run forgets them as well.
+void ForgetCachedLuckWords();
