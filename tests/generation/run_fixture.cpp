@@ -38,6 +38,7 @@ void RunForms::SetText(const std::string& w, const std::string& c, const std::st
     label_texts_.push_back(text);
   }
   FakeForms::SetText(w, c, text);
+  if (on_label && w == run_controls::kMainWindow && c == run_controls::kStatusLabel) on_label(text);
 }
 
 int RunForms::ListAppendRow(const std::string& w, const std::string& l, const forms::Cells& cells, bool show) {

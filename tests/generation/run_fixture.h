@@ -13,8 +13,8 @@
 #include "support/fake_forms.h"
 #include "support/message_recorder.h"
 
-// FakeForms that also keeps every text written to 透明标签_状态 and calls a
-// hook after each appended row.
+// FakeForms that also keeps every text written to 透明标签_状态 and calls
+// hooks on those texts and after each appended row.
 class RunForms : public FakeForms {
  public:
   void SetText(const std::string& w, const std::string& c, const std::string& text) override;
@@ -23,6 +23,8 @@ class RunForms : public FakeForms {
   std::vector<std::string> LabelTexts();
   // Called on the run's thread with the list and its new row count.
   std::function<void(const std::string& list, int rows)> on_append;
+  // Called on the run's thread with every text written to 透明标签_状态.
+  std::function<void(const std::string& text)> on_label;
 
  private:
   std::mutex label_mutex_;
