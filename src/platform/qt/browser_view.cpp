@@ -1,0 +1,118 @@
+#include "platform/qt/browser_view.h"
+
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStringDecoder>
+#include <QUrl>
+
+#include "platform/qt_text.h"
+
+namespace platform {
+namespace {
+
+// Seconds after which a web page that does not answer counts as failed.
+constexpr int kFetchTimeoutMs = 30000;
+
+QString Notice(const QString& text) {
+  return QStringLiteral("<html><body><p style=\"color:#606060\">") + text.toHtmlEscaped() +
+         QStringLiteral("</p></body></html>");
+}
+
+bool DeclaresGbk(const QByteArray& text) {
+  const QByteArray lower = text.toLower();
+  return lower.contains("charset=gb2312") || lower.contains("charset=gbk") ||
+         lower.contains("charset=gb18030") || lower.contains("charset=\"gb2312") ||
+         lower.contains("charset=\"gbk");
+}
+
+}  // namespace
+
+BrowserView::BrowserView(QWidget* parent) : QTextBrowser(parent) {
+  setOpenLinks(false);
+  connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+    QUrl base = QUrl::fromUserInput(address_);
+    Navigate(base.resolved(url).toString());
+  });
+}
+
+QString BrowserView::DecodePage(const QByteArray& bytes, const QByteArray& content_type) {
+  const QByteArray head = bytes.left(2048);
+  bool gbk = DeclaresGbk(content_type) || DeclaresGbk(head);
+  if (!gbk && !content_type.toLower().contains("utf-8") && !head.toLower().contains("utf-8")) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString probe = utf8.decode(bytes);
+    if (utf8.hasError()) gbk = true;
+    else return probe;
+  }
+  if (gbk) return FromGbk(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+  return QString::fromUtf8(bytes);
+}
+
+void BrowserView::Navigate(const QString& address) {
+  address_ = address;
+  if (reply_ != nullptr) {
+    QNetworkReply* old = reply_;
+    reply_ = nullptr;
+    old->abort();
+    old->deleteLater();
+  }
+  const QString lower = address.trimmed().toLower();
+  if (lower.startsWith(QStringLiteral("http:")) || lower.startsWith(QStringLiteral("https:"))) {
+    Fetch(address.trimmed());
+  } else {
+    ShowLocal(lower.startsWith(QStringLiteral("file:")) ? QUrl(address).toLocalFile() : address);
+  }
+}
+
+void BrowserView::ShowLocal(const QString& path) {
+  QFile file(path);
+  QByteArray bytes;
+  bool ok = file.open(QIODevice::ReadOnly);
+  if (ok) bytes = file.readAll();
+  setSearchPaths({QFileInfo(path).absolutePath()});
+  setHtml(DecodePage(bytes));
+  emit navigationFinished(ok);
+}
+
+void BrowserView::Fetch(const QString& address) {
+  setHtml(Notice(QStringLiteral(u"正在打开网页 ") + address));
+  if (network_ == nullptr) network_ = new QNetworkAccessManager(this);
+  QNetworkRequest request{QUrl(address)};
+  request.setTransferTimeout(kFetchTimeoutMs);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+  QNetworkReply* reply = network_->get(request);
+  reply_ = reply;
+  connect(reply, &QNetworkReply::finished, this, [this, reply, address] {
+    reply->deleteLater();
+    if (reply_ != reply) return;  // replaced by a later navigation
+    reply_ = nullptr;
+    if (reply->error() != QNetworkReply::NoError) {
+      setHtml(Notice(QStringLiteral(u"无法打开网页 ") + address));
+      emit navigationFinished(false);
+      return;
+    }
+    setHtml(DecodePage(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()));
+    emit navigationFinished(true);
+  });
+}
+
+void BrowserView::PrintWithDialog() {
+  QPrinter printer;
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() == QDialog::Accepted) document()->print(&printer);
+}
+
+void BrowserView::contextMenuEvent(QContextMenuEvent* event) {
+  if (context_menu_hook_ && !context_menu_hook_()) {
+    event->accept();
+    return;
+  }
+  QTextBrowser::contextMenuEvent(event);
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+// The web-browser control: shows the GBK pages that the program writes into
+// its data folder, and pages of web addresses fetched in the background.
+// Nothing it does blocks the window: a web page shows a short local notice at
+// once and is replaced by the answer when it comes (or by a failure notice).
+#pragma once
+
+#include <QPointer>
+#include <QTextBrowser>
+
+#include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace platform {
+
+class BrowserView : public QTextBrowser {
+  Q_OBJECT
+
+ public:
+  explicit BrowserView(QWidget* parent = nullptr);
+
+  // Shows `address`: an "http:" or "https:" address is fetched; anything else
+  // is a local file (a path or a "file:" URL) whose bytes are read as GBK
+  // HTML and shown at once (a missing file shows an empty page).
+  void Navigate(const QString& address);
+  // The address of the last Navigate.
+  QString Address() const { return address_; }
+
+  // Opens the print dialog; prints the shown document when it is accepted.
+  void PrintWithDialog();
+
+  // Asked before a context menu opens; returning false refuses it (no menu).
+  // Without a hook the standard menu opens.
+  void SetContextMenuHook(std::function<bool()> hook) { context_menu_hook_ = std::move(hook); }
+
+  // Decodes the bytes of a page: GBK when the page or its answer declares
+  // gb2312, gbk or gb18030 (or declares nothing and is no valid UTF-8),
+  // else UTF-8.
+  static QString DecodePage(const QByteArray& bytes, const QByteArray& content_type = QByteArray());
+
+ signals:
+  // A navigation ended: the page is shown (true) or a failure notice (false).
+  void navigationFinished(bool ok);
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void ShowLocal(const QString& path);
+  void Fetch(const QString& address);
+
+  QString address_;
+  QNetworkAccessManager* network_ = nullptr;
+  QPointer<QNetworkReply> reply_;
+  std::function<bool()> context_menu_hook_;
+};
+
+}  // namespace platform

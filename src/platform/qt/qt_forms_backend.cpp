@@ -1,0 +1,376 @@
+#include "platform/qt/qt_forms_backend.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QThread>
+#include <QToolBar>
+
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/forms.h"
+#include "platform/qt/control_lookup.h"
+#include "platform/qt/part_status_bar.h"
+#include "platform/qt/report_list_view.h"
+#include "platform/qt_text.h"
+
+namespace platform {
+namespace {
+
+// Multi-line edit boxes hold CR LF line ends in the program's texts.
+QString ToWidgetLines(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+std::string FromWidgetLines(const QString& text) {
+  QString copy = text;
+  return ToGbk(copy.replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+}
+
+std::string TextOf(QObject* object) {
+  if (auto* edit = qobject_cast<QLineEdit*>(object)) return ToGbk(edit->text());
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(object)) return FromWidgetLines(edit->toPlainText());
+  if (auto* edit = qobject_cast<QTextEdit*>(object)) return FromWidgetLines(edit->toPlainText());
+  if (auto* combo = qobject_cast<QComboBox*>(object)) return ToGbk(combo->currentText());
+  if (auto* button = qobject_cast<QAbstractButton*>(object)) return ToGbk(button->text());
+  if (auto* label = qobject_cast<QLabel*>(object)) return ToGbk(label->text());
+  if (auto* group = qobject_cast<QGroupBox*>(object)) return ToGbk(group->title());
+  if (auto* action = qobject_cast<QAction*>(object)) return ToGbk(action->text());
+  if (auto* menu = qobject_cast<QMenu*>(object)) return ToGbk(menu->title());
+  if (auto* bar = qobject_cast<PartStatusBar*>(object)) return ToGbk(bar->PartText(0));
+  if (auto* widget = qobject_cast<QWidget*>(object); widget != nullptr && widget->isWindow()) {
+    return ToGbk(widget->windowTitle());
+  }
+  return std::string();
+}
+
+void SetTextOf(QObject* object, const std::string& gbk) {
+  const QString text = FromGbk(gbk);
+  if (auto* edit = qobject_cast<QLineEdit*>(object)) return edit->setText(text);
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(object)) return edit->setPlainText(ToWidgetLines(text));
+  if (auto* edit = qobject_cast<QTextEdit*>(object)) return edit->setPlainText(ToWidgetLines(text));
+  if (auto* combo = qobject_cast<QComboBox*>(object)) {
+    if (combo->isEditable()) return combo->setEditText(text);
+    int index = combo->findText(text, Qt::MatchExactly);
+    if (index >= 0) combo->setCurrentIndex(index);
+    return;
+  }
+  if (auto* button = qobject_cast<QAbstractButton*>(object)) return button->setText(text);
+  if (auto* label = qobject_cast<QLabel*>(object)) return label->setText(text);
+  if (auto* group = qobject_cast<QGroupBox*>(object)) return group->setTitle(text);
+  if (auto* action = qobject_cast<QAction*>(object)) return action->setText(text);
+  if (auto* menu = qobject_cast<QMenu*>(object)) return menu->setTitle(text);
+  if (auto* bar = qobject_cast<PartStatusBar*>(object)) return bar->SetPartText(0, text);
+  if (auto* widget = qobject_cast<QWidget*>(object); widget != nullptr && widget->isWindow()) {
+    widget->setWindowTitle(text);
+  }
+}
+
+// A widget's own visibility flag, whatever its parents' state (a control on
+// a page that is not shown still counts as visible).
+bool OwnVisible(QWidget* widget) {
+  if (widget->isWindow()) return widget->isVisible();
+  return !widget->isHidden() || !widget->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+class Backend final : public forms::Backend {
+ public:
+  Backend() {
+    context_ = new QObject;
+    if (QCoreApplication::instance() != nullptr) context_->moveToThread(QCoreApplication::instance()->thread());
+  }
+
+  std::string GetText(const std::string& window, const std::string& control) override {
+    return Read<std::string>([=, this] {
+      QObject* object = Find(window, control);
+      return object != nullptr ? TextOf(object) : std::string();
+    });
+  }
+
+  void SetText(const std::string& window, const std::string& control, const std::string& text) override {
+    Write([=, this] {
+      if (QObject* object = Find(window, control)) SetTextOf(object, text);
+    });
+  }
+
+  bool IsChecked(const std::string& window, const std::string& control) override {
+    return Read<bool>([=, this] {
+      QObject* object = Find(window, control);
+      if (auto* button = qobject_cast<QAbstractButton*>(object)) return button->isChecked();
+      if (auto* action = qobject_cast<QAction*>(object)) return action->isChecked();
+      if (auto* group = qobject_cast<QGroupBox*>(object)) return group->isChecked();
+      return false;
+    });
+  }
+
+  void SetChecked(const std::string& window, const std::string& control, bool checked) override {
+    Write([=, this] {
+      QObject* object = Find(window, control);
+      if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+        // An exclusive radio button may be unchecked by the program.
+        const bool exclusive = button->autoExclusive();
+        if (!checked && exclusive) button->setAutoExclusive(false);
+        button->setChecked(checked);
+        if (!checked && exclusive) button->setAutoExclusive(true);
+      } else if (auto* action = qobject_cast<QAction*>(object)) {
+        action->setChecked(checked);
+      }
+    });
+  }
+
+  void SetEnabled(const std::string& window, const std::string& control, bool enabled) override {
+    Write([=, this] {
+      QObject* object = Find(window, control);
+      if (auto* widget = qobject_cast<QWidget*>(object)) widget->setEnabled(enabled);
+      else if (auto* action = qobject_cast<QAction*>(object)) action->setEnabled(enabled);
+    });
+  }
+
+  bool IsEnabled(const std::string& window, const std::string& control) override {
+    return Read<bool>([=, this] {
+      QObject* object = Find(window, control);
+      if (auto* widget = qobject_cast<QWidget*>(object)) return !widget->testAttribute(Qt::WA_ForceDisabled);
+      if (auto* action = qobject_cast<QAction*>(object)) return action->isEnabled();
+      return false;
+    });
+  }
+
+  void SetVisible(const std::string& window, const std::string& control, bool visible) override {
+    Write([=, this] {
+      QObject* object = Find(window, control);
+      if (auto* widget = qobject_cast<QWidget*>(object)) widget->setVisible(visible);
+      else if (auto* action = qobject_cast<QAction*>(object)) action->setVisible(visible);
+    });
+  }
+
+  bool IsVisible(const std::string& window, const std::string& control) override {
+    return Read<bool>([=, this] {
+      QObject* object = Find(window, control);
+      if (auto* widget = qobject_cast<QWidget*>(object)) return OwnVisible(widget);
+      if (auto* action = qobject_cast<QAction*>(object)) return action->isVisible();
+      return false;
+    });
+  }
+
+  int GetCurrentIndex(const std::string& window, const std::string& control) override {
+    return Read<int>([=, this] {
+      QObject* object = Find(window, control);
+      if (auto* combo = qobject_cast<QComboBox*>(object)) return combo->currentIndex();
+      if (auto* tabs = qobject_cast<QTabWidget*>(object)) return tabs->currentIndex();
+      if (auto* stack = qobject_cast<QStackedWidget*>(object)) return stack->currentIndex();
+      return -1;
+    });
+  }
+
+  void SetCurrentIndex(const std::string& window, const std::string& control, int index) override {
+    Write([=, this] {
+      QObject* object = Find(window, control);
+      if (auto* combo = qobject_cast<QComboBox*>(object)) combo->setCurrentIndex(index);
+      else if (auto* tabs = qobject_cast<QTabWidget*>(object)) tabs->setCurrentIndex(index);
+      else if (auto* stack = qobject_cast<QStackedWidget*>(object)) stack->setCurrentIndex(index);
+    });
+  }
+
+  void SetStatusText(const std::string& window, const std::string& statusbar, int part,
+                     const std::string& text) override {
+    Write([=, this] {
+      QObject* object = Find(window, statusbar);
+      if (auto* bar = qobject_cast<PartStatusBar*>(object)) bar->SetPartText(part, FromGbk(text));
+      else if (auto* plain = qobject_cast<QStatusBar*>(object); plain != nullptr && part == 0) {
+        plain->showMessage(FromGbk(text));
+      }
+    });
+  }
+
+  void SetToolbarButtonEnabled(const std::string& window, const std::string& toolbar, int button,
+                               bool enabled) override {
+    Write([=, this] {
+      if (auto* bar = qobject_cast<QToolBar*>(Find(window, toolbar))) {
+        const QList<QAction*> actions = bar->actions();
+        if (button >= 0 && button < actions.size()) actions[button]->setEnabled(enabled);
+      }
+    });
+  }
+
+  int ListRowCount(const std::string& window, const std::string& list) override {
+    ReportListModel* model = ModelOf(window, list);
+    return model != nullptr ? model->RowCountAll() : 0;
+  }
+
+  int ListAppendRow(const std::string& window, const std::string& list, const forms::Cells& cells,
+                    bool select_and_show) override {
+    ReportListModel* model = ModelOf(window, list);
+    if (model == nullptr) return -1;
+    int row = model->AppendRow(cells, 0);
+    if (select_and_show) {
+      model->RequestSelect(row);
+      model->RequestShow(row);
+    }
+    return row;
+  }
+
+  int ListInsertRow(const std::string& window, const std::string& list, int row) override {
+    return Read<int>([=, this] {
+      ReportListView* view = ViewOf(window, list);
+      return view != nullptr ? view->Model()->InsertRow(row) : -1;
+    });
+  }
+
+  void ListDeleteRow(const std::string& window, const std::string& list, int row) override {
+    Read<bool>([=, this] {
+      ReportListView* view = ViewOf(window, list);
+      return view != nullptr && view->Model()->DeleteRow(row);
+    });
+  }
+
+  void ListClear(const std::string& window, const std::string& list) override {
+    Read<bool>([=, this] {
+      ReportListView* view = ViewOf(window, list);
+      if (view != nullptr) view->Model()->Clear();
+      return true;
+    });
+  }
+
+  std::string ListGetCell(const std::string& window, const std::string& list, int row, int column) override {
+    ReportListModel* model = ModelOf(window, list);
+    return model != nullptr ? model->Cell(row, column) : std::string();
+  }
+
+  void ListSetCell(const std::string& window, const std::string& list, int row, int column,
+                   const std::string& text) override {
+    if (ReportListModel* model = ModelOf(window, list)) model->SetCell(row, column, text);
+  }
+
+  void ListSetImage(const std::string& window, const std::string& list, int row, int image) override {
+    if (ReportListModel* model = ModelOf(window, list)) model->SetImage(row, image);
+  }
+
+  int ListSelectedRow(const std::string& window, const std::string& list) override {
+    return Read<int>([=, this] {
+      ReportListView* view = ViewOf(window, list);
+      return view != nullptr ? view->SelectedRow() : -1;
+    });
+  }
+
+  void ListSelectRow(const std::string& window, const std::string& list, int row) override {
+    if (OnUiThread()) {
+      if (ReportListView* view = ViewOf(window, list)) view->SelectRow(row);
+    } else if (ReportListModel* model = ModelOf(window, list)) {
+      model->RequestSelect(row);
+    }
+  }
+
+  void ListEnsureVisible(const std::string& window, const std::string& list, int row) override {
+    if (OnUiThread()) {
+      if (ReportListView* view = ViewOf(window, list)) view->EnsureRowVisible(row);
+    } else if (ReportListModel* model = ModelOf(window, list)) {
+      model->RequestShow(row);
+    }
+  }
+
+  void ListSetItemData(const std::string& window, const std::string& list, int row, int64_t data) override {
+    if (ReportListModel* model = ModelOf(window, list)) model->SetItemData(row, data);
+  }
+
+  void ListSortByItemData(const std::string& window, const std::string& list,
+                          const forms::ItemDataLess& less) override {
+    Read<bool>([=, this] {
+      ReportListView* view = ViewOf(window, list);
+      if (view != nullptr) view->Model()->SortByItemData(less);
+      return true;
+    });
+  }
+
+  void ProcessEvents() override {
+    if (OnUiThread() && QCoreApplication::instance() != nullptr) QCoreApplication::processEvents();
+  }
+
+ private:
+  static bool OnUiThread() {
+    QCoreApplication* app = QCoreApplication::instance();
+    return app == nullptr || QThread::currentThread() == app->thread();
+  }
+
+  template <typename R, typename F>
+  R Read(F&& f) {
+    if (OnUiThread()) return f();
+    R result{};
+    QMetaObject::invokeMethod(context_, [&] { result = f(); }, Qt::BlockingQueuedConnection);
+    return result;
+  }
+
+  template <typename F>
+  void Write(F&& f) {
+    if (OnUiThread()) {
+      f();
+      return;
+    }
+    QMetaObject::invokeMethod(context_, std::forward<F>(f), Qt::QueuedConnection);
+  }
+
+  static std::string Key(const std::string& window, const std::string& control) {
+    std::string key = window;
+    key.push_back('\x01');
+    key += control;
+    return key;
+  }
+
+  // UI thread: the named control, through the cache.
+  QObject* Find(const std::string& window, const std::string& control) {
+    const std::string key = Key(window, control);
+    {
+      std::lock_guard<std::mutex> guard(cache_mutex_);
+      auto it = cache_.find(key);
+      if (it != cache_.end() && !it->second.isNull()) return it->second.data();
+    }
+    QObject* object = FindControl(FromGbk(window), FromGbk(control));
+    if (object != nullptr) {
+      std::lock_guard<std::mutex> guard(cache_mutex_);
+      cache_[key] = object;
+    }
+    return object;
+  }
+
+  ReportListView* ViewOf(const std::string& window, const std::string& list) {
+    return qobject_cast<ReportListView*>(Find(window, list));
+  }
+
+  // Any thread: the list's storage. A worker takes it from the cache, or has
+  // the UI thread look it up once.
+  ReportListModel* ModelOf(const std::string& window, const std::string& list) {
+    if (!OnUiThread()) {
+      std::lock_guard<std::mutex> guard(cache_mutex_);
+      auto it = cache_.find(Key(window, list));
+      if (it != cache_.end() && !it->second.isNull()) {
+        auto* view = qobject_cast<ReportListView*>(it->second.data());
+        return view != nullptr ? view->Model() : nullptr;
+      }
+    }
+    return Read<ReportListModel*>([=, this]() -> ReportListModel* {
+      ReportListView* view = ViewOf(window, list);
+      return view != nullptr ? view->Model() : nullptr;
+    });
+  }
+
+  QObject* context_;
+  std::mutex cache_mutex_;
+  std::unordered_map<std::string, QPointer<QObject>> cache_;
+};
+
+}  // namespace
+
+forms::Backend* QtFormsBackend() {
+  static Backend* backend = new Backend;
+  return backend;
+}
+
+void InstallQtFormsBackend() { forms::SetBackend(QtFormsBackend()); }
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+// The rows of a report-mode list ("超级列表框"): one model shared by every
+// list of the program. Rows are stored compactly (one contiguous byte buffer,
+// each row's cells as NUL-terminated GBK texts, plus a small record with the
+// row's offset, image index and item data), so a list holds a million rows
+// of eight short columns in well under 100 MB.
+//
+// Storage operations (append, cell, image, item data, selection requests)
+// may be called from any thread; they take the model's lock and return at
+// once. The views learn about appended rows and changed cells in batches:
+// the first change after a batch posts one Commit to the UI thread, which
+// announces every row appended meanwhile with a single insert notification.
+// Structural operations (insert, delete, clear, sort) and Commit run on the
+// UI thread only; each commits the pending batch first.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class ReportListModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  // `headers` fixes the number of columns; cells beyond it are not stored.
+  explicit ReportListModel(const QStringList& headers, QObject* parent = nullptr);
+
+  int ColumnCountFixed() const { return static_cast<int>(headers_.size()); }
+
+  // --- any thread ---
+  // Appends a row (missing cells ""), returns its index.
+  int AppendRow(const std::vector<std::string>& cells, int image = 0);
+  // Every row, also those not yet announced to the views.
+  int RowCountAll() const;
+  // "" for a row or column that does not exist.
+  std::string Cell(int row, int column) const;
+  // False (and no change) for a row or column that does not exist.
+  bool SetCell(int row, int column, const std::string& text);
+  int Image(int row) const;  // -1 for no row
+  bool SetImage(int row, int image);
+  int64_t ItemData(int row) const;  // 0 for no row
+  bool SetItemData(int row, int64_t data);
+  // Asks the views to select `row` (-1: no selection) and/or to scroll it
+  // into view; applied by the next Commit, the last request winning.
+  void RequestSelect(int row);
+  void RequestShow(int row);
+
+  // --- UI thread ---
+  // Inserts an empty row before `row` (at the end when row < 0 or row >= count).
+  int InsertRow(int row);
+  bool DeleteRow(int row);
+  void Clear();
+  // Reorders the rows so that `less(data(a), data(b))` holds between
+  // neighbours; equal rows keep their order. Selection and current row move
+  // with their rows.
+  void SortByItemData(const std::function<bool(int64_t, int64_t)>& less);
+  // Announces the pending rows and cell changes to the views and applies the
+  // pending selection requests. Cheap when nothing is pending.
+  void Commit();
+
+  // QAbstractTableModel (UI thread): the rows announced so far.
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+ signals:
+  // Emitted by Commit for the pending selection requests.
+  void selectRequested(int row);
+  void showRequested(int row);
+
+ private:
+  struct Row {
+    uint64_t offset = 0;
+    uint32_t size = 0;
+    int32_t image = 0;
+    int64_t data = 0;
+  };
+
+  static constexpr int kNoRequest = -2;
+
+  std::string RowBytes(const std::vector<std::string>& cells) const;
+  std::vector<std::string> SplitRow(const Row& row) const;
+  std::string CellLocked(const Row& row, int column) const;
+  void StoreLocked(Row& row, const std::string& bytes);
+  void CompactLocked();
+  void MarkDirtyLocked(int row);
+  void ScheduleCommitLocked();
+
+  const QStringList headers_;
+  mutable std::mutex mutex_;
+  std::vector<Row> rows_;
+  std::string buffer_;
+  size_t garbage_ = 0;
+  int dirty_first_ = -1;
+  int dirty_last_ = -1;
+  int pending_select_ = kNoRequest;
+  int pending_show_ = kNoRequest;
+  bool commit_scheduled_ = false;
+  int committed_ = 0;  // UI thread only: rows announced to the views
+};
+
+}  // namespace platform

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QThread>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <thread>
+
+#include "platform/forms.h"
+#include "platform/qt/control_lookup.h"
+#include "platform/qt/part_status_bar.h"
+#include "platform/qt/qt_forms_backend.h"
+#include "platform/qt/report_list_view.h"
+#include "platform/worker_thread.h"
+
+namespace {
+
+const std::string kWindow = "测试窗口";
+const std::string kList = "超级列表框_测试";
+
+// A window with one control of each kind the layer handles.
+class FormsBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::InstallQtFormsBackend();
+    window_ = std::make_unique<QWidget>();
+    window_->setObjectName(QStringLiteral(u"测试窗口"));
+    auto* layout = new QVBoxLayout(window_.get());
+    auto add = [&](QWidget* widget, const QString& name) {
+      widget->setObjectName(name);
+      layout->addWidget(widget);
+      return widget;
+    };
+    add(new QLineEdit, QStringLiteral(u"编辑框_姓氏"));
+    add(new QPlainTextEdit, QStringLiteral(u"编辑框_多行"));
+    auto* combo = static_cast<QComboBox*>(add(new QComboBox, QStringLiteral(u"组合框_性别")));
+    combo->addItems({QStringLiteral(u"男"), QStringLiteral(u"女")});
+    add(new QRadioButton(QStringLiteral(u"甲")), QStringLiteral(u"单选框_甲"));
+    add(new QRadioButton(QStringLiteral(u"乙")), QStringLiteral(u"单选框_乙"));
+    add(new QLabel, QStringLiteral(u"透明标签_状态"));
+    auto* tabs = static_cast<QTabWidget*>(add(new QTabWidget, QStringLiteral(u"高级选择夹1")));
+    tabs->addTab(new QWidget, QStringLiteral(u"一"));
+    auto* page = new QWidget;
+    auto* hidden_page_button = new QLineEdit(page);
+    hidden_page_button->setObjectName(QStringLiteral(u"编辑框_第二页"));
+    tabs->addTab(page, QStringLiteral(u"二"));
+    auto* toolbar = static_cast<QToolBar*>(add(new QToolBar, QStringLiteral(u"工具条1")));
+    toolbar->addAction(QStringLiteral(u"模式选择"));
+    toolbar->addSeparator();
+    toolbar->addAction(QStringLiteral(u"生辰八字"));
+    add(new platform::PartStatusBar(1), QStringLiteral(u"状态条1"));
+    view_ = new platform::ReportListView({{QStringLiteral(u"编号"), 60}, {QStringLiteral(u"姓名"), 80},
+                                          {QStringLiteral(u"评分"), 60}});
+    add(view_, QStringLiteral(u"超级列表框_测试"));
+    window_->show();
+  }
+
+  std::unique_ptr<QWidget> window_;
+  platform::ReportListView* view_ = nullptr;
+};
+
+TEST_F(FormsBackendTest, ReadsAndWritesControlsByName) {
+  forms::SetText(kWindow, "编辑框_姓氏", "欧阳");
+  EXPECT_EQ(forms::GetText(kWindow, "编辑框_姓氏"), "欧阳");
+  forms::SetText(kWindow, "编辑框_多行", "一\r\n二");
+  EXPECT_EQ(forms::GetText(kWindow, "编辑框_多行"), "一\r\n二");
+  forms::SetCurrentIndex(kWindow, "组合框_性别", 1);
+  EXPECT_EQ(forms::GetText(kWindow, "组合框_性别"), "女");
+  EXPECT_EQ(forms::GetCurrentIndex(kWindow, "组合框_性别"), 1);
+
+  forms::SetChecked(kWindow, "单选框_甲", true);
+  forms::SetChecked(kWindow, "单选框_乙", true);
+  EXPECT_FALSE(forms::IsChecked(kWindow, "单选框_甲"));
+  forms::SetChecked(kWindow, "单选框_乙", false);  // the program may uncheck a radio button
+  EXPECT_FALSE(forms::IsChecked(kWindow, "单选框_乙"));
+
+  // Visibility and enabling are the control's own flags, not its parents'.
+  EXPECT_TRUE(forms::IsVisible(kWindow, "编辑框_第二页"));
+  forms::SetVisible(kWindow, "透明标签_状态", false);
+  EXPECT_FALSE(forms::IsVisible(kWindow, "透明标签_状态"));
+  forms::SetEnabled(kWindow, "编辑框_姓氏", false);
+  EXPECT_FALSE(forms::IsEnabled(kWindow, "编辑框_姓氏"));
+
+  forms::SetCurrentIndex(kWindow, "高级选择夹1", 1);
+  EXPECT_EQ(forms::GetCurrentIndex(kWindow, "高级选择夹1"), 1);
+  forms::SetStatusText(kWindow, "状态条1", 0, "进度");
+  EXPECT_EQ(forms::GetText(kWindow, "状态条1"), "进度");
+  forms::SetToolbarButtonEnabled(kWindow, "工具条1", 0, false);
+  EXPECT_FALSE(window_->findChild<QToolBar*>()->actions()[0]->isEnabled());
+  EXPECT_TRUE(window_->findChild<QToolBar*>()->actions()[2]->isEnabled());
+  forms::SetText(kWindow, "", "标题");
+  EXPECT_EQ(window_->windowTitle(), QStringLiteral(u"标题"));
+
+  // Unknown names do nothing and read as empty.
+  EXPECT_EQ(forms::GetText(kWindow, "没有"), "");
+  EXPECT_EQ(forms::GetText("没有窗口", "编辑框_姓氏"), "");
+  EXPECT_EQ(forms::ListRowCount(kWindow, "没有"), 0);
+  EXPECT_EQ(forms::ListSelectedRow(kWindow, "没有"), -1);
+}
+
+TEST_F(FormsBackendTest, ListAppendSetSelectAndSort) {
+  EXPECT_EQ(forms::ListAppendRow(kWindow, kList, {"1", "张三", "90"}, false), 0);
+  EXPECT_EQ(forms::ListAppendRow(kWindow, kList, {"2", "李四"}, false), 1);
+  EXPECT_EQ(forms::ListAppendRow(kWindow, kList, {"3", "王五", "95", "extra"}, true), 2);
+  EXPECT_EQ(forms::ListRowCount(kWindow, kList), 3);
+  EXPECT_EQ(forms::ListGetCell(kWindow, kList, 1, 2), "");
+  EXPECT_EQ(forms::ListGetCell(kWindow, kList, 2, 3), "");  // beyond the columns: not stored
+  EXPECT_EQ(forms::ListSelectedRow(kWindow, kList), 2);
+  forms::ListSetCell(kWindow, kList, 1, 2, "100");
+  forms::ListSetCell(kWindow, kList, 0, 1, "张三丰");  // grows a row in the middle
+  EXPECT_EQ(forms::ListGetCell(kWindow, kList, 0, 1), "张三丰");
+  EXPECT_EQ(forms::ListGetCell(kWindow, kList, 0, 2), "90");
+  EXPECT_EQ(view_->Model()->rowCount(), 3);  // the view caught up
+
+  for (int row = 0; row < 3; ++row) {
+    forms::ListSetImage(kWindow, kList, row, row + 5);
+    forms::ListSetItemData(kWindow, kList, row, std::stoi(forms::ListGetCell(kWindow, kList, row, 2)));
+  }
+  forms::ListSortByItemData(kWindow, kList, [](int64_t a, int64_t b) { return a > b; });
+  EXPECT_EQ(forms::ListGetCell(kWindow, kList, 0, 1), "李四");
+  EXPECT_EQ(forms::ListGetCell(kWindow, kList, 1, 1), "王五");
+  EXPECT_EQ(forms::ListGetCell(kWindow, kList, 2, 1), "张三丰");
+  EXPECT_EQ(view_->Model()->Image(0), 6);                // images travel with their rows
+  EXPECT_EQ(forms::ListSelectedRow(kWindow, kList), 1);  // so does the selection
+  EXPECT_EQ(view_->Model()->data(view_->Model()->index(2, 1)).toString(), QStringLiteral(u"张三丰"));
+
+  EXPECT_EQ(forms::ListInsertRow(kWindow, kList, 1), 1);
+  EXPECT_EQ(forms::ListGetCell(kWindow, kList, 1, 1), "");
+  forms::ListDeleteRow(kWindow, kList, 1);
+  forms::ListDeleteRow(kWindow, kList, 7);
+  EXPECT_EQ(forms::ListRowCount(kWindow, kList), 3);
+  forms::ListSelectRow(kWindow, kList, -1);
+  EXPECT_EQ(forms::ListSelectedRow(kWindow, kList), -1);
+  forms::ListClear(kWindow, kList);
+  EXPECT_EQ(forms::ListRowCount(kWindow, kList), 0);
+  EXPECT_EQ(view_->Model()->rowCount(), 0);
+}
+
+TEST_F(FormsBackendTest, WorkerCallsAreCarriedToTheUiThreadInOrder) {
+  constexpr int kRows = 5000;
+  std::string seen_text;
+  int seen_count = -1, seen_selected = -2;
+  platform::WorkerThread worker;
+  worker.Start([&] {
+    forms::SetText(kWindow, "编辑框_姓氏", "一");
+    for (int i = 0; i < kRows; ++i) {
+      int row = forms::ListAppendRow(kWindow, kList, {std::to_string(i + 1)}, true);
+      forms::ListSetCell(kWindow, kList, row, 1, "名" + std::to_string(i));
+      forms::ListSetItemData(kWindow, kList, row, i);
+      if (i == kRows / 2) forms::SetText(kWindow, "编辑框_姓氏", "二");
+    }
+    forms::SetEnabled(kWindow, "编辑框_姓氏", false);
+    // Reads see every earlier write of this thread.
+    seen_text = forms::GetText(kWindow, "编辑框_姓氏");
+    seen_count = forms::ListRowCount(kWindow, kList);
+    seen_selected = forms::ListSelectedRow(kWindow, kList);
+    forms::ListSortByItemData(kWindow, kList, [](int64_t a, int64_t b) { return a > b; });
+    forms::ProcessEvents();  // a no-op off the UI thread
+  });
+  worker.WaitProcessingEvents();
+  EXPECT_FALSE(worker.Running());
+  EXPECT_EQ(seen_text, "二");
+  EXPECT_EQ(seen_count, kRows);
+  EXPECT_EQ(seen_selected, kRows - 1);
+  EXPECT_FALSE(forms::IsEnabled(kWindow, "编辑框_姓氏"));
+  EXPECT_EQ(view_->Model()->rowCount(), kRows);
+  EXPECT_EQ(forms::ListGetCell(kWindow, kList, 0, 1), "名" + std::to_string(kRows - 1));
+  EXPECT_EQ(forms::ListGetCell(kWindow, kList, kRows - 1, 0), "1");
+}
+
+TEST(WaitProcessingEvents, UiThreadKeepsServingAWorkerThatWaitsForIt) {
+  // The worker blocks on a call that only the UI thread can carry out; a wait
+  // that did not process events would never end.
+  QObject target;
+  bool ran_on_ui = false;
+  platform::WorkerThread worker;
+  worker.Start([&] {
+    QMetaObject::invokeMethod(&target, [&] { ran_on_ui = QThread::currentThread() == qApp->thread(); },
+                              Qt::BlockingQueuedConnection);
+  });
+  worker.WaitProcessingEvents();
+  EXPECT_TRUE(ran_on_ui);
+  worker.WaitProcessingEvents();  // nothing running: returns at once
+  EXPECT_TRUE(worker.Start([] {}));
+  worker.WaitProcessingEvents();
+}
+
+}  // namespace
