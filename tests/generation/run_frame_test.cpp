@@ -94,20 +94,18 @@ TEST(RunFrame, PauseThenStopEndsTheRunAtOnceAndTheStopHandlersSortLeavesItOrdere
     rows = count;
     if (count == 5) generationPaused = 1;
   };
-  ASSERT_TRUE(GenerationThread.Start());
+  ASSERT_TRUE(StartGenerationThread());
   ASSERT_TRUE(WaitFor([&] { return rows.load() == 5; }));
   // Paused: no further row appears, and the run stays active.
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(rows.load(), 5);
-  EXPECT_TRUE(GenerationThread.IsRunning());
+  EXPECT_TRUE(GenerationRunActive());
   // Only one run at a time.
-  EXPECT_FALSE(GenerationThread.Start());
+  EXPECT_FALSE(StartGenerationThread());
 
   // What the stop button does: end the run, then sort.
-  generationStopRequested = 1;
-  int pumps = 0;
-  GenerationThread.Wait([&] { ++pumps; });
-  EXPECT_FALSE(GenerationThread.IsRunning());
+  StopGenerationRunAndWait();
+  EXPECT_FALSE(GenerationRunActive());
   SortHighScoreList();
 
   EXPECT_EQ(fixture.Rows(kHighScoreList).size(), 5u);
