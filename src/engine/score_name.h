@@ -17,8 +17,9 @@
 // record holding it, unchanged (a character without a record counts 0 with no
 // element); only the first two characters of each part count. Asks
 // MK_八一灵动数 for the five grid numbers and MK_三才配置 for threeTalents (see
-// luck_lookup.h). Runs on the generation worker, once per candidate; it
-// allocates nothing once `record` has been used for a name of the same size.
+// luck_lookup.h). Runs on the generation worker, once per candidate. Apart
+// from the first lookup of each luck word it allocates nothing once `record`
+// has held a name of the same length.
 //
 // Preconditions: both names are non-empty GBK texts; callers refuse empty
 // input. Given a name part without characters anyway, it returns 0 with the

@@ -43,19 +43,24 @@ std::string FillScoreTemplate(const std::string& page, const NameAnalysis& recor
   AddNamePartValues("姓氏", record, record.surnameChars, kSurname1, &values);
   AddNamePartValues("名字", record, record.givenChars, kGiven1, &values);
 
+  // The grids: kinds in the order number, element, luck, explanation,
+  // summary, hints; within a kind 人格, 天格, 地格, 总格, 外格.
   static const struct {
     const char* name;
     GridIndex grid;
   } kGrids[] = {{"人格", kPersonGrid}, {"天格", kHeavenGrid}, {"地格", kEarthGrid},
                 {"总格", kTotalGrid},  {"外格", kOuterGrid}};
-  for (const auto& g : kGrids) {
-    values.emplace_back("{" + std::string(g.name) + "}", std::to_string(record.grids[g.grid].number));
-  }
-  for (const auto& g : kGrids) values.emplace_back("{" + std::string(g.name) + "五行}", record.grids[g.grid].gridElement);
-  for (const auto& g : kGrids) values.emplace_back("{" + std::string(g.name) + "吉凶}", record.grids[g.grid].luck);
-  for (const auto& g : kGrids) values.emplace_back("{" + std::string(g.name) + "释义}", record.grids[g.grid].explanation);
-  for (const auto& g : kGrids) values.emplace_back("{" + std::string(g.name) + "总论}", record.grids[g.grid].summary);
-  for (const auto& g : kGrids) values.emplace_back("{" + std::string(g.name) + "数理暗示}", record.grids[g.grid].hints);
+  auto addKind = [&](const char* kind, auto valueOf) {
+    for (const auto& g : kGrids) {
+      values.emplace_back("{" + std::string(g.name) + kind + "}", valueOf(record.grids[g.grid]));
+    }
+  };
+  addKind("", [](const GridReading& r) { return std::to_string(r.number); });
+  addKind("五行", [](const GridReading& r) { return r.gridElement; });
+  addKind("吉凶", [](const GridReading& r) { return r.luck; });
+  addKind("释义", [](const GridReading& r) { return r.explanation; });
+  addKind("总论", [](const GridReading& r) { return r.summary; });
+  addKind("数理暗示", [](const GridReading& r) { return r.hints; });
 
   values.emplace_back("{三才}", record.threeTalents);
   values.emplace_back("{三才吉凶}", record.threeTalentsLuck);

@@ -2,6 +2,25 @@
 
 #include <cstdlib>
 
+#include "frame/globals.h"
+#include "platform/message_box.h"
+#include "platform/program_dir.h"
+#include "store/name_database_schema.h"
+
+namespace {
+
+// The load's boxes carry no title of their own: the platform's default title
+// shows, with a stop icon and one OK button.
+void ShowLoadFailure(const std::string& text) {
+  platform::MessageBoxRequest box;
+  box.text = text;
+  box.title = "信息：";
+  box.flags = platform::kMbOk | platform::kMbIconStop;
+  platform::ShowMessageBox(box);
+}
+
+}  // namespace
+
 std::string NameDatabaseKey() {
   const char* setting = std::getenv("NAMESMITH_DB_KEY");
   return setting != nullptr && *setting != '\0' ? setting : "kvq274bjnt.:.";
@@ -9,4 +28,46 @@ std::string NameDatabaseKey() {
 
 void DatabaseThreadMain() { LoadNameDatabase(); }
 
-void LoadNameDatabase() {}
+void LoadNameDatabase() {
+  const std::vector<NameTable>& tables = NameDatabaseTables();
+  const std::string data_dir = platform::ProgramDirectory() + "/data";
+  const std::string key = NameDatabaseKey();
+
+  if (!NameDatabase.OpenDatabase("", key, false, data_dir + "/libsqlcipher.so")) {
+    ShowLoadFailure("请先将数据库全部解压提取再运行！");
+    return;
+  }
+
+  for (const NameTable& table : tables) {
+    std::string error;
+    if (!NameDatabase.CreateTable(table.name, table.columns, &error)) {
+      NameDatabase.CloseDatabase();
+      ShowLoadFailure(error);
+      return;
+    }
+  }
+
+  // The engine does not give an attached file the key of an in-memory main
+  // database, so the attach names the same key itself.
+  if (!NameDatabase.AttachDatabase(data_dir + "/namedata.db", "new_db", nullptr, key)) {
+    ShowLoadFailure("将磁盘数据库附加到内存数据库失败！");
+    NameDatabase.CloseDatabase();
+    return;
+  }
+
+  NameDatabase.BeginTransaction();
+  for (const NameTable& table : tables) {
+    std::string error;
+    if (!NameDatabase.Execute("insert into " + table.name + " select * from new_db." + table.name, &error)) {
+      NameDatabase.RollbackTransaction();
+      NameDatabase.CloseDatabase();
+      ShowLoadFailure(error);
+      return;
+    }
+  }
+  NameDatabase.CommitTransaction();
+  NameDatabase.DetachDatabase("new_db");
+
+  for (const NameIndex& index : NameDatabaseIndexes())
+    NameDatabase.Execute("CREATE INDEX " + index.name + " on " + index.table + "(" + index.column + " ASC)");
+}

@@ -1,38 +1,17 @@
 #include "engine/generation/generation_thread.h"
 
-#include <chrono>
-
 #include "engine/generation/generate_names.h"
+#include "frame/globals.h"
 
-GenerationWorker GenerationThread;
+platform::WorkerThread GenerationThread;
 
-namespace {
-constexpr auto kWaitStep = std::chrono::milliseconds(2);
-}  // namespace
-
-GenerationWorker::~GenerationWorker() {
-  if (thread_.joinable()) thread_.join();
+bool StartGenerationThread() {
+  return GenerationThread.Start([] { GenerationThreadMain(0); });
 }
 
-bool GenerationWorker::Start() {
-  if (running_.load()) return false;
-  JoinFinished();
-  running_ = true;
-  thread_ = std::thread([this] {
-    GenerationThreadMain(0);
-    running_ = false;
-  });
-  return true;
-}
+bool GenerationRunActive() { return GenerationThread.Running(); }
 
-void GenerationWorker::Wait(const std::function<void()>& process_events) {
-  while (running_.load()) {
-    if (process_events) process_events();
-    std::this_thread::sleep_for(kWaitStep);
-  }
-  JoinFinished();
-}
-
-void GenerationWorker::JoinFinished() {
-  if (thread_.joinable() && !running_.load()) thread_.join();
+void StopGenerationRunAndWait() {
+  if (GenerationThread.Running()) generationStopRequested = 1;
+  GenerationThread.WaitProcessingEvents();
 }

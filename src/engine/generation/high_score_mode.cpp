@@ -23,8 +23,9 @@ namespace texts = run_texts;
 
 class HighScoreLoop : public ScoringLoop {
  public:
-  // The rows the list holds before the run adds its own count against the
-  // row limit too (nobody else adds or removes rows while a run is active).
+  // Rows the list already holds when the loop starts count against the row
+  // limit too; the loop counts its own rows instead of asking the list after
+  // every candidate (nobody else adds or removes rows while a run is active).
   explicit HighScoreLoop(int32_t threshold)
       : threshold_(threshold), rows_before_(forms::ListRowCount(kMainWindow, kHighScoreList)) {}
 

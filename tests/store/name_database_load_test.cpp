@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "frame/globals.h"
+#include "platform/message_box.h"
+#include "store/name_database_load.h"
+#include "store/name_database_schema.h"
+#include "support/fixture_db.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A box of the load and whether NameDatabase was open while it showed.
+struct SeenBox {
+  platform::MessageBoxRequest request;
+  bool open_during_box = false;
+};
+
+// Records the load's boxes (answering them at once) and closes NameDatabase
+// at the end of the test.
+class LoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetMessageBoxHook([this](const platform::MessageBoxRequest& request) {
+      std::lock_guard<std::mutex> guard(mutex_);
+      boxes_.push_back({request, NameDatabase.GetHandle() != nullptr});
+      return platform::kIdOk;
+    });
+  }
+  void TearDown() override {
+    platform::SetMessageBoxHook(nullptr);
+    NameDatabase.CloseDatabase();
+  }
+
+  std::vector<SeenBox> Boxes() {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return boxes_;
+  }
+
+  // The first column of the one MK_CNWord row of `character`, or "".
+  static std::string LookUp(const std::string& character, int column) {
+    Statement stmt = NameDatabase.Query("select * from MK_CNWord where 汉字=?", {SqlValue::Text(character)});
+    std::string value = NameDatabase.ColumnText(stmt, column);
+    NameDatabase.Finalize(stmt);
+    return value;
+  }
+
+  static int RowCount(const std::string& table) {
+    Statement stmt = NameDatabase.Query("select count(*) from " + table);
+    int count = NameDatabase.ColumnInt(stmt, 0);
+    NameDatabase.Finalize(stmt);
+    return count;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<SeenBox> boxes_;
+};
+
+}  // namespace
+
+TEST_F(LoadTest, CopiesEveryTableAndAnswersLookups) {
+  // Also a program directory whose path holds a single quote: the attach
+  // quotes the path.
+  for (const std::string name : {"", "it's here"}) {
+    FixtureProgramDir dir(name);
+    ASSERT_TRUE(dir.InstallEngine());
+    NameDataContent content;
+    content.Add("MK_育儿百科", {{"ID", 1}, {"标题", "睡眠"}, {"内容", std::string(3000, 'x')}});
+    std::string error;
+    ASSERT_TRUE(dir.WriteNameData(content, &error)) << error;
+    const std::string file_before = ReadFile(dir.DataPath("namedata.db"));
+
+    LoadNameDatabase();
+    EXPECT_TRUE(Boxes().empty()) << name;
+    ASSERT_NE(NameDatabase.GetHandle(), nullptr) << name;
+
+    Statement stmt = NameDatabase.Query("select * from MK_CNWord where 汉字=?", {SqlValue::Text("张")});
+    ASSERT_NE(stmt, nullptr);
+    EXPECT_EQ(NameDatabase.ColumnText(stmt, 4), "張");
+    EXPECT_EQ(NameDatabase.ColumnInt(stmt, 5), 7);
+    EXPECT_EQ(NameDatabase.ColumnInt(stmt, 6), 11);
+    EXPECT_EQ(NameDatabase.ColumnText(stmt, 8), "zhāng");
+    EXPECT_EQ(NameDatabase.ColumnText(stmt, 12), "火");
+    EXPECT_FALSE(NameDatabase.NextRow(stmt));
+    NameDatabase.Finalize(stmt);
+    stmt = NameDatabase.Query("select * from MK_八一灵动数 where Id=?", {SqlValue::Int(2)});
+    EXPECT_EQ(NameDatabase.ColumnText(stmt, 1), "大凶");
+    NameDatabase.Finalize(stmt);
+
+    for (const NameTable& table : NameDatabaseTables())
+      EXPECT_EQ(RowCount(table.name), static_cast<int>(content.RowCount(table.name))) << table.name;
+    // Values wider than the declared size stay whole.
+    stmt = NameDatabase.Query("select * from MK_育儿百科");
+    EXPECT_EQ(NameDatabase.ColumnText(stmt, 4).size(), 3000u);
+    NameDatabase.Finalize(stmt);
+
+    // The lookup indexes exist; the file is detached and unchanged.
+    for (const NameIndex& index : NameDatabaseIndexes()) {
+      stmt = NameDatabase.ListIndexes(index.table);
+      ASSERT_EQ(NameDatabase.Step(stmt), 100) << index.name;
+      EXPECT_EQ(NameDatabase.ColumnText(stmt, 0), index.name);
+      EXPECT_EQ(NameDatabase.ColumnText(stmt, 1),
+                "CREATE INDEX " + index.name + " on " + index.table + "(" + index.column + " ASC)");
+      NameDatabase.Finalize(stmt);
+    }
+    EXPECT_EQ(NameDatabase.Query("select * from new_db.MK_CNWord"), nullptr);
+    EXPECT_TRUE(NameDatabase.CloseDatabase());
+    EXPECT_EQ(ReadFile(dir.DataPath("namedata.db")), file_before);
+  }
+}
+
+TEST_F(LoadTest, FailuresShowTheirBoxAndLeaveNoData) {
+  struct Case {
+    const char* what;
+    std::function<void(FixtureProgramDir&)> prepare;
+    std::string text;
+    bool open_during_box;
+  } cases[] = {
+      {"no engine library",
+       [](FixtureProgramDir& dir) { ASSERT_TRUE(dir.WriteNameData()); },
+       "请先将数据库全部解压提取再运行！", false},
+      {"no database file", [](FixtureProgramDir& dir) { ASSERT_TRUE(dir.InstallEngine()); },
+       "将磁盘数据库附加到内存数据库失败！", true},
+      {"file written with another key",
+       [](FixtureProgramDir& dir) {
+         ASSERT_TRUE(dir.InstallEngine());
+         NameDataContent content;
+         content.key = "another-key";
+         ASSERT_TRUE(dir.WriteNameData(content));
+       },
+       "将磁盘数据库附加到内存数据库失败！", true},
+      {"file that is no database",
+       [](FixtureProgramDir& dir) {
+         ASSERT_TRUE(dir.InstallEngine());
+         std::ofstream(dir.DataPath("namedata.db")) << std::string(4096, 'z');
+       },
+       "将磁盘数据库附加到内存数据库失败！", true},
+      // The copy of the last table fails after eight were copied: rolled
+      // back, closed, then the engine's text.
+      {"file without one table",
+       [](FixtureProgramDir& dir) {
+         ASSERT_TRUE(dir.InstallEngine());
+         NameDataContent content;
+         content.omit_tables = {"MK_百家姓"};
+         ASSERT_TRUE(dir.WriteNameData(content));
+       },
+       "no such table: new_db.MK_百家姓", false},
+      {"table of another width",
+       [](FixtureProgramDir& dir) {
+         ASSERT_TRUE(dir.InstallEngine());
+         NameDataContent content;
+         content.omit_tables = {"MK_Poet"};
+         ASSERT_TRUE(dir.WriteNameData(content));
+         SqliteDatabase db;
+         ASSERT_TRUE(db.OpenDatabase(dir.DataPath("namedata.db"), content.key, false, NAMESMITH_TEST_ENGINE));
+         ASSERT_TRUE(db.Execute("create table MK_Poet (Id, Poet)"));
+         db.CloseDatabase();
+       },
+       "table MK_Poet has 4 columns but 2 values were supplied", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FixtureProgramDir dir;
+    c.prepare(dir);
+    size_t before = Boxes().size();
+    LoadNameDatabase();
+    std::vector<SeenBox> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), before + 1);
+    const SeenBox& box = boxes.back();
+    EXPECT_EQ(box.request.text, c.text);
+    EXPECT_EQ(box.request.title, "信息：");
+    EXPECT_EQ(box.request.flags, static_cast<unsigned>(platform::kMbIconStop));
+    EXPECT_EQ(box.open_during_box, c.open_during_box);
+    // The program runs on without data.
+    EXPECT_EQ(NameDatabase.GetHandle(), nullptr);
+    EXPECT_EQ(LookUp("张", 4), "");
+    EXPECT_EQ(NameDatabase.Query("select * from MK_CNWord"), nullptr);
+  }
+}
+
+// Queries of other threads interleave with the load: they find nothing, or
+// the tables copied so far, whole, in the order of the copy.
+TEST_F(LoadTest, QueriesDuringTheLoadSeeNothingOrWholeTablesCopiedSoFar) {
+  FixtureProgramDir dir;
+  ASSERT_TRUE(dir.InstallEngine());
+  NameDataContent content;
+  for (int i = 0; i < 20000; ++i)
+    content.Add("MK_CNWord", {{"Id", 100 + i}, {"汉字", "字" + std::to_string(i)}, {"繁体", "x"}});
+  for (int i = 0; i < 20000; ++i) content.Add("MK_百家姓", {{"Id", 100 + i}, {"姓", "姓" + std::to_string(i)}});
+  ASSERT_TRUE(dir.WriteNameData(content));
+  const int all_words = static_cast<int>(content.RowCount("MK_CNWord"));
+  const int all_names = static_cast<int>(content.RowCount("MK_百家姓"));
+
+  std::atomic<bool> done{false};
+  std::thread load([&] {
+    DatabaseThreadMain();
+    done = true;
+  });
+  int inconsistent = 0;
+  while (!done) {
+    int names = RowCount("MK_百家姓");
+    int words = RowCount("MK_CNWord");
+    std::string traditional = LookUp("张", 4);
+    if ((words != 0 && words != all_words) || (names != 0 && names != all_names)) ++inconsistent;
+    if (names != 0 && words == 0) ++inconsistent;  // copied in order
+    if (!traditional.empty() && traditional != "張") ++inconsistent;
+  }
+  load.join();
+  EXPECT_EQ(inconsistent, 0);
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(RowCount("MK_CNWord"), all_words);
+  EXPECT_EQ(RowCount("MK_百家姓"), all_names);
+  EXPECT_EQ(LookUp("字2999", 4), "x");
+}
+
+TEST(ScopedNameDatabase, LoadsTheFixtureAndClosesAtTheEnd) {
+  {
+    NameDataContent content;
+    content.Add("MK_CNWord", {{"汉字", "王"}, {"简体笔画数", 4}});
+    ScopedNameDatabase loaded(content);
+    ASSERT_TRUE(loaded.Loaded());
+    Statement stmt = NameDatabase.Query("select * from MK_CNWord where 汉字=?", {SqlValue::Text("王")});
+    EXPECT_EQ(NameDatabase.ColumnInt(stmt, 5), 4);
+    NameDatabase.Finalize(stmt);
+  }
+  EXPECT_EQ(NameDatabase.GetHandle(), nullptr);
+}
