@@ -1,5 +1,8 @@
 // A started main window in a temporary program directory (config.dat and the
-// instance lock live there), with every message box recorded.
+// instance lock live there), with every message box recorded. Its data folder
+// holds the engine and a small name database (the fixture's default rows), so
+// the start-up's database load succeeds without a box; a test may write other
+// content with WriteNameData before it starts the window.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +12,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -21,6 +25,7 @@
 #include "platform/qt/control_lookup.h"
 #include "platform/qt/report_list_view.h"
 #include "platform/single_instance.h"
+#include "support/fixture_db.h"
 #include "support/message_recorder.h"
 #include "ui/startup_exit.h"
 
@@ -31,6 +36,9 @@ class MainWindowTest : public ::testing::Test {
     setenv("XDG_RUNTIME_DIR", dir_.path().toLocal8Bit().constData(), 1);
     setenv("NAMESMITH_SITE_URL", "http://127.0.0.1:9", 1);  // refused at once, nothing leaves the machine
     platform::SetProgramDirectoryForTesting(dir_.path().toStdString());
+    std::filesystem::create_directories(DataPath(""));
+    std::filesystem::copy_file(NAMESMITH_TEST_ENGINE, DataPath("libsqlcipher.so"));
+    ASSERT_TRUE(WriteNameData(NameDataContent()));
     CreateGlobals();
   }
 
@@ -48,6 +56,9 @@ class MainWindowTest : public ::testing::Test {
     platform::SetProgramDirectoryForTesting("");
     FreeGlobals();
   }
+
+  std::string DataPath(const std::string& file) const { return dir_.path().toStdString() + "/data/" + file; }
+  bool WriteNameData(const NameDataContent& content) { return WriteNameDataFile(DataPath("namedata.db"), content); }
 
   std::string ConfigPath() const { return dir_.filePath(QStringLiteral("config.dat")).toStdString(); }
   void WriteConfig(const std::string& gbk) { std::ofstream(ConfigPath(), std::ios::binary) << gbk; }
