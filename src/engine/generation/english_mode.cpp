@@ -7,7 +7,6 @@
 #include "frame/globals.h"
 #include "frame/split_characters.h"
 #include "platform/forms.h"
-#include "store/row_presence.h"
 
 namespace {
 
@@ -18,7 +17,6 @@ constexpr int kPinyinColumn = 7;
 constexpr int kShengmuColumn = 9;
 
 // MK_EName columns.
-constexpr int kENameColumns = 10;
 constexpr int kIndexColumn = 1;
 constexpr int kIndex2Column = 2;
 constexpr int kNameColumn = 3;
@@ -58,11 +56,13 @@ class EnglishMode : public NamingMode {
     const std::string key = EnglishNameKey(InitialOf(characters.front()));
     const int32_t style = ChosenStyle();
 
-    // The whole table, in its order: the key is matched here, not in SQL.
+    // The whole table, in its order: the key is matched here, not in SQL. An
+    // empty result has no row to examine (an empty key and style 0 would
+    // otherwise match the missing row's empty columns).
     static const std::string kSql = "select * from MK_EName";
     Statement stmt = NameDatabase.Query(kSql);
     int32_t n = 1;
-    for (bool on_row = StandsOnRow(NameDatabase, stmt, kENameColumns); on_row; on_row = NameDatabase.NextRow(stmt)) {
+    for (bool on_row = NameDatabase.DataCount(stmt) > 0; on_row; on_row = NameDatabase.NextRow(stmt)) {
       std::string row_key = NameDatabase.ColumnText(stmt, kIndex2Column);
       if (row_key.empty()) row_key = NameDatabase.ColumnText(stmt, kIndexColumn);
       if (row_key != key || NameDatabase.ColumnInt(stmt, kSexColumn) != style) continue;
