@@ -1,18 +1,11 @@
-// Interim start window: a bare main window that starts the name database load.
-// Replaced by the real main window.
-#include <QMainWindow>
-
-#include <thread>
-
+// The start window of the program: the main window, created and started.
 #include "frame/program_entry.h"
-#include "store/name_database_load.h"
+#include "platform/qt/qt_forms_backend.h"
+#include "ui/main_window.h"
+#include "ui/startup_exit.h"
 
 void LoadStartWindow() {
-  auto* window = new QMainWindow;
-  window->setObjectName(QStringLiteral("TalvoRarUzuMain"));
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  window->setWindowTitle(QStringLiteral("namesmith"));
-  window->resize(800, 600);
-  window->show();
-  std::thread(DatabaseThreadMain).detach();
+  platform::InstallQtFormsBackend();
+  new MainWindow;  // lives until the program ends
+  OnMainWindowCreated();
 }

@@ -1,0 +1,346 @@
+// The pages of the main window's tab control 高级选择夹1.
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "platform/qt/browser_view.h"
+#include "ui/main_window.h"
+#include "ui/main_window_commands.h"
+#include "ui/pending_handlers.h"
+#include "ui/result_lists.h"
+#include "ui/widget_factory.h"
+
+namespace {
+
+// A label that acts as a link: releasing the left button over it runs its
+// handler.
+class LinkLabel : public QLabel {
+ public:
+  LinkLabel(const QString& text, Handler released) : QLabel(text), released_(released) {
+    setCursor(Qt::PointingHandCursor);
+  }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) released_();
+  }
+
+ private:
+  Handler released_;
+};
+
+// A group box whose left-button press runs a handler.
+class PressGroup : public QGroupBox {
+ public:
+  PressGroup(Handler pressed) : pressed_(pressed) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    QGroupBox::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) pressed_();
+  }
+
+ private:
+  Handler pressed_;
+};
+
+QLabel* Title(const QString& text) {
+  auto* label = new QLabel(text);
+  QFont font = label->font();
+  font.setPointSize(font.pointSize() + 6);
+  font.setBold(true);
+  label->setFont(font);
+  return label;
+}
+
+// A row of widgets, left-aligned.
+QWidget* Row(std::initializer_list<QWidget*> widgets) {
+  auto* row = new QWidget;
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* widget : widgets) layout->addWidget(widget);
+  layout->addStretch();
+  return row;
+}
+
+QWidget* Column(std::initializer_list<QWidget*> widgets, int stretch_last = 1) {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  int i = 0;
+  const int count = static_cast<int>(widgets.size());
+  for (QWidget* widget : widgets) layout->addWidget(widget, ++i == count ? stretch_last : 0);
+  return page;
+}
+
+const QString kListGroupWithCandidates =
+    QStringLiteral(u"姓名列表(双击姓名可查看详细解释,右键单击可添加到备选名字)");
+
+}  // namespace
+
+QWidget* MainWindow::BuildModePage() {
+  auto* group = new PressGroup(&OnModeGroupPressed);
+  group->setObjectName(QStringLiteral(u"分组框1"));
+  auto* grid = new QVBoxLayout(group);
+
+  auto* surname = new QLineEdit;
+  surname->setObjectName(QStringLiteral(u"编辑框_姓氏"));
+  surname->setFixedWidth(70);
+  auto* generation_label = new LinkLabel(QStringLiteral(u"▽设置辈份(指定字)"), &OnGenerationCharLabelReleased);
+  generation_label->setObjectName(QStringLiteral(u"标签_设置辈份"));
+  generation_label->setStyleSheet(QStringLiteral("color: rgb(96, 96, 96);"));
+  grid->addWidget(Row({new QLabel(QStringLiteral(u"姓氏:")), surname, new QLabel(QStringLiteral(u"性别:")),
+                       NamedCombo(QStringLiteral(u"组合框_性别"), {QStringLiteral(u"男"), QStringLiteral(u"女")}),
+                       new QLabel(QStringLiteral(u"名字个数:")),
+                       NamedCombo(QStringLiteral(u"组合框_名字个数"), {QStringLiteral(u"一字"), QStringLiteral(u"二字")}),
+                       generation_label, new QLabel(QStringLiteral(u"公历出生日期(即阳历):")),
+                       NamedCombo(QStringLiteral(u"组合框_年份")), new QLabel(QStringLiteral(u"年")),
+                       NamedCombo(QStringLiteral(u"组合框_月份")), new QLabel(QStringLiteral(u"月")),
+                       NamedCombo(QStringLiteral(u"组合框_日子")), new QLabel(QStringLiteral(u"日")),
+                       NamedCombo(QStringLiteral(u"组合框_时间")), new QLabel(QStringLiteral(u"时")),
+                       NamedCombo(QStringLiteral(u"组合框_分钟")), new QLabel(QStringLiteral(u"分"))}));
+
+  auto* modes = new QButtonGroup(group);
+  QRadioButton* radios[] = {
+      NamedRadio(QStringLiteral(u"单选框_经典起名"), QStringLiteral(u"经典起名"), &OnClassicModeClicked),
+      NamedRadio(QStringLiteral(u"单选框_高分起名"), QStringLiteral(u"高分起名"), &OnHighScoreModeClicked),
+      NamedRadio(QStringLiteral(u"单选框_超吉起名"), QStringLiteral(u"超吉起名(五行起名)"),
+                 &OnSuperAuspiciousModeClicked),
+      NamedRadio(QStringLiteral(u"单选框_组合起名"), QStringLiteral(u"组合起名"), &OnCombinationModeClicked),
+      NamedRadio(QStringLiteral(u"单选框_诗词起名"), QStringLiteral(u"诗词起名"), &OnPoemModeClicked),
+      NamedRadio(QStringLiteral(u"单选框_起小名"), QStringLiteral(u"起小名"), &OnNicknameModeClicked),
+      NamedRadio(QStringLiteral(u"单选框_起英文名"), QStringLiteral(u"起英文名"), &OnEnglishModeClicked)};
+  radios[0]->setChecked(true);
+  auto* mode_row = new QWidget;
+  auto* mode_layout = new QHBoxLayout(mode_row);
+  mode_layout->setContentsMargins(0, 0, 0, 0);
+  mode_layout->addWidget(new QLabel(QStringLiteral(u"请选择起名模式:")));
+  for (QRadioButton* radio : radios) {
+    modes->addButton(radio);
+    mode_layout->addWidget(radio);
+  }
+  QPushButton* start = NamedButton(QStringLiteral(u"按钮_起名"), QStringLiteral(u"开始起名"), &OnStartNamingClicked);
+  start->setEnabled(false);
+  mode_layout->addWidget(start);
+  mode_layout->addStretch();
+  grid->addWidget(mode_row);
+
+  auto* browser = new platform::BrowserView;
+  browser->setObjectName(QStringLiteral(u"互联网浏览器1"));
+  return Column({group, browser});
+}
+
+QWidget* MainWindow::BuildHighScorePage() {
+  QPushButton* stop = NamedButton(QStringLiteral(u"按钮_高分停止"), QStringLiteral(u"停止"), &OnHighScoreStopClicked);
+  stop->setEnabled(false);
+  return Column(
+      {Row({Title(QStringLiteral(u"高 分 模 式")),
+            NamedButton(QStringLiteral(u"按钮_再生成一次"), QStringLiteral(u"生成名字"), &OnHighScoreGenerateClicked),
+            NamedButton(QStringLiteral(u"按钮_高分暂停"), QStringLiteral(u"暂停"), &OnHighScorePauseClicked), stop,
+            NamedButton(QStringLiteral(u"按钮_高分导出"), QStringLiteral(u"导出列表"), &OnHighScoreExportClicked),
+            NamedCheck(QStringLiteral(u"选择框_高分起名_只导出姓名和评分"), QStringLiteral(u"只导出姓名和评分"))}),
+       Group(kListGroupWithCandidates, NamedList(QStringLiteral(u"超级列表框_高分起名"), NameListColumns(),
+                                                 &OnHighScoreListDoubleClicked, &OnHighScoreListRightClicked))});
+}
+
+QWidget* MainWindow::BuildPoemPage() {
+  auto* tabs = new QTabWidget;
+  tabs->setObjectName(QStringLiteral(u"高级选择夹2"));
+
+  auto* poets = NamedList(QStringLiteral(u"超级列表框_诗人列表"),
+                          {{QStringLiteral(u"编号"), 50}, {QStringLiteral(u"诗人"), 80}});
+  connect(poets, &platform::ReportListView::selectedRowChanged, [] { OnPoetListChanged(); });
+  connect(poets, &platform::ReportListView::clicked, [] { OnPoetSelected(); });
+  auto* poems = NamedList(QStringLiteral(u"超级列表框_诗词残"),
+                          {{QStringLiteral(u"编号"), 50}, {QStringLiteral(u"诗词标题"), 160}});
+  connect(poems, &platform::ReportListView::selectedRowChanged, [] { OnPoemListChanged(); });
+  connect(poems, &platform::ReportListView::clicked, [] { OnPoemSelected(); });
+  auto* poem_view = new platform::BrowserView;
+  poem_view->setObjectName(QStringLiteral(u"网页浏览框1"));
+  poem_view->SetContextMenuHook(&OnPoemBrowserContextMenu);
+  auto* choose = new QWidget;
+  auto* choose_layout = new QHBoxLayout(choose);
+  poets->setMaximumWidth(170);
+  poems->setMaximumWidth(250);
+  choose_layout->addWidget(poets);
+  choose_layout->addWidget(poems);
+  choose_layout->addWidget(Column({poem_view, NamedButton(QStringLiteral(u"按钮2"), QStringLiteral(u"使用此诗词"),
+                                                          &OnUsePoemClicked)},
+                                  0),
+                           1);
+  tabs->addTab(choose, QStringLiteral(u"选取诗词"));
+
+  auto* characters = new QGroupBox;
+  characters->setObjectName(QStringLiteral(u"分组框_诗词字符"));
+  characters->setMinimumHeight(300);
+  QCheckBox* template_box = NamedCheck(QStringLiteral(u"选择框1"), QString());
+  template_box->setParent(characters);
+  template_box->hide();  // the pattern of the poem's character boxes
+  tabs->addTab(Column({characters,
+                       Row({NamedButton(QStringLiteral(u"按钮3"), QStringLiteral(u"全选"), &OnSelectAllCharsClicked),
+                            NamedButton(QStringLiteral(u"按钮6"), QStringLiteral(u"反选"), &OnInvertCharsClicked),
+                            NamedButton(QStringLiteral(u"按钮4"), QStringLiteral(u"全清"), &OnClearCharsClicked),
+                            NamedButton(QStringLiteral(u"按钮_诗词起名"), QStringLiteral(u"生成"),
+                                        &OnPoemGenerateClicked)})},
+                      0),
+               QStringLiteral(u"诗词取名"));
+
+  tabs->addTab(Column({Group(QStringLiteral(u"姓名列表(双击姓名可查看详细解释)"),
+                             NamedList(QStringLiteral(u"超级列表框_诗名列表"), NameListColumns(),
+                                       &OnPoemNameListDoubleClicked))}),
+               QStringLiteral(u"生成名字"));
+  return tabs;
+}
+
+QWidget* MainWindow::BuildCombinationPage() {
+  auto* characters = new QLineEdit(QStringLiteral(u"圣诚杰泽鹤航轩辉皓君豪博楷国益佑天南泰宇"));
+  characters->setObjectName(QStringLiteral(u"编辑框_组合的字"));
+  return Column(
+      {Title(QStringLiteral(u"组 合 模 式")), Group(QStringLiteral(u"请在此处输入要组合的字"), characters),
+       Row({NamedButton(QStringLiteral(u"按钮_组合起名"), QStringLiteral(u"生成名字"), &OnCombinationGenerateClicked),
+            NamedButton(QStringLiteral(u"按钮_组合起名_停止"), QStringLiteral(u"停止"), &OnCombinationStopClicked),
+            NamedButton(QStringLiteral(u"按钮_组合起名_导出列表"), QStringLiteral(u"导出列表"),
+                        &OnCombinationExportClicked),
+            NamedCheck(QStringLiteral(u"选择框_组合起名_只导出姓名和评分"), QStringLiteral(u"只导出姓名和评分"))}),
+       Group(kListGroupWithCandidates, NamedList(QStringLiteral(u"超级列表框_组合列表"), NameListColumns(),
+                                                 &OnCombinationListDoubleClicked, &OnCombinationListRightClicked))});
+}
+
+QWidget* MainWindow::BuildNicknamePage() {
+  auto* styles = new QWidget;
+  auto* style_layout = new QHBoxLayout(styles);
+  style_layout->setContentsMargins(0, 0, 0, 0);
+  style_layout->addWidget(new QLabel(QStringLiteral(u"小名样式:")));
+  auto* group = new QButtonGroup(styles);
+  const QString names[] = {QStringLiteral(u"单选框_AA型"), QStringLiteral(u"单选框_小A型"),
+                           QStringLiteral(u"单选框_A儿型"), QStringLiteral(u"单选框_阿A型")};
+  const QString captions[] = {QStringLiteral(u"AA型"), QStringLiteral(u"小A型"), QStringLiteral(u"A儿型"),
+                              QStringLiteral(u"阿A型")};
+  for (int i = 0; i < 4; ++i) {
+    QRadioButton* radio = NamedRadio(names[i], captions[i]);
+    radio->setChecked(i == 0);
+    group->addButton(radio);
+    style_layout->addWidget(radio);
+  }
+  style_layout->addWidget(
+      NamedButton(QStringLiteral(u"按钮_起小名"), QStringLiteral(u"生成名字"), &OnNicknameGenerateClicked));
+  style_layout->addWidget(
+      NamedButton(QStringLiteral(u"按钮_起小名_导出"), QStringLiteral(u"导出列表"), &OnNicknameExportClicked));
+  style_layout->addStretch();
+  return Column({styles, Group(QStringLiteral(u"姓名列表(双击姓名可查看详细解释)"),
+                               NamedList(QStringLiteral(u"超级列表框_小名列表"), NameListColumns(),
+                                         &OnNicknameListDoubleClicked))});
+}
+
+QWidget* MainWindow::BuildEnglishPage() {
+  auto* surname = new QLineEdit;
+  surname->setObjectName(QStringLiteral(u"编辑框_英文姓氏"));
+  auto* given = new QLineEdit;
+  given->setObjectName(QStringLiteral(u"编辑框_英文名字"));
+  auto* sexes = new QWidget;
+  auto* sex_layout = new QHBoxLayout(sexes);
+  sex_layout->setContentsMargins(0, 0, 0, 0);
+  auto* group = new QButtonGroup(sexes);
+  sex_layout->addWidget(new QLabel(QStringLiteral(u"性别设置:")));
+  QRadioButton* radios[] = {NamedRadio(QStringLiteral(u"单选框_男性化"), QStringLiteral(u"男性化")),
+                            NamedRadio(QStringLiteral(u"单选框_女性化"), QStringLiteral(u"女性化")),
+                            NamedRadio(QStringLiteral(u"单选框_中性化"), QStringLiteral(u"中性化"))};
+  radios[0]->setChecked(true);
+  for (QRadioButton* radio : radios) {
+    group->addButton(radio);
+    sex_layout->addWidget(radio);
+  }
+  sex_layout->addStretch();
+  const QStringList lengths = {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")};
+  auto* english_list =
+      NamedList(QStringLiteral(u"超级列表框_英文列表"),
+                {{QStringLiteral(u"编号"), 60}, {QStringLiteral(u"英文名"), 100},
+                 {QStringLiteral(u"中文读音"), 200}, {QStringLiteral(u"相关含义"), 280}},
+                &OnEnglishNameDoubleClicked);
+  return Column(
+      {Row({new QLabel(QStringLiteral(u"姓氏:")), surname, new QLabel(QStringLiteral(u"名字:")), given}), sexes,
+       Row({new QLabel(QStringLiteral(u"名字长度:")), NamedCombo(QStringLiteral(u"组合框_日子1"), lengths),
+            new QLabel(QStringLiteral("-")), NamedCombo(QStringLiteral(u"组合框_时间1"), lengths),
+            NamedButton(QStringLiteral(u"按钮_英文起名"), QStringLiteral(u"生成名字"), &OnEnglishGenerateClicked),
+            NamedButton(QStringLiteral(u"按钮_英文起名_导出"), QStringLiteral(u"导出列表"), &OnEnglishExportClicked)}),
+       Group(QStringLiteral(u"姓名列表(双击英文名字可以自动朗读)"), english_list)});
+}
+
+QWidget* MainWindow::BuildSuperAuspiciousPage() {
+  // The element filters: four rows of a master box and the five elements.
+  auto* filters = new QGroupBox(QStringLiteral(u"请设置五行筛选条件"));
+  filters->setObjectName(QStringLiteral(u"分组框_五行筛选条件设置"));
+  auto* grid = new QGridLayout(filters);
+  struct Master {
+    const char16_t* name;
+    const char16_t* caption;
+    Handler clicked;
+    int grid_row, grid_column;
+  } masters[] = {
+      {u"选择框_第二个字五行限定", u"第二个字五行限定", &OnSecondCharElementClicked, 0, 0},
+      {u"选择框_第三个字五行限定", u"第三个字五行限定", &OnThirdCharElementClicked, 1, 0},
+      {u"选择框_所有字必带五行", u"所有字必须带五行(含姓)", &OnAllMustHaveElementClicked, 0, 7},
+      {u"选择框_所有字不能带五行", u"所有字不能带五行(含姓)", &OnAllMustNotHaveElementClicked, 1, 7},
+  };
+  const QString elements[] = {QStringLiteral(u"金"), QStringLiteral(u"木"), QStringLiteral(u"水"),
+                              QStringLiteral(u"火"), QStringLiteral(u"土")};
+  for (int row = 0; row < 4; ++row) {
+    const Master& master = masters[row];
+    QCheckBox* box = NamedCheck(QString::fromUtf16(master.name), QString::fromUtf16(master.caption), master.clicked);
+    box->setChecked(row == 2);
+    grid->addWidget(box, master.grid_row, master.grid_column);
+    for (int e = 0; e < 5; ++e) {
+      QCheckBox* element = NamedCheck(QStringLiteral(u"选择框_") + elements[e] + QString::number(row), elements[e]);
+      element->setChecked(row == 2);
+      element->setEnabled(false);
+      grid->addWidget(element, master.grid_row, master.grid_column + 1 + e);
+    }
+  }
+  auto* divider = new QFrame;
+  divider->setFrameShape(QFrame::VLine);
+  grid->addWidget(divider, 0, 6, 2, 1);
+
+  QPushButton* pause = NamedButton(QStringLiteral(u"按钮_超吉暂停"), QStringLiteral(u"暂停"), &OnSuperAuspiciousPauseClicked);
+  QPushButton* stop = NamedButton(QStringLiteral(u"按钮_超吉停止"), QStringLiteral(u"停止"), &OnSuperAuspiciousStopClicked);
+  pause->setEnabled(false);
+  stop->setEnabled(false);
+  auto* explanation = new QLabel(QStringLiteral(
+      u"名字里缺少的五行，选择对应的五行，就可以进行后天补救。五格是根据姓名的康熙笔画数计算出来的，然后再对照81灵动数，"
+      u"查看吉凶。三才是按数字对应五行属性计算的，再对照三才凶吉表，查看吉凶。所以筛选时，选择吉祥的参照，就能获得五格，"
+      u"三才超“吉”的名字。由于姓是固定的，天格也是固定的，所以天格为凶时无法得到100分！"));
+  explanation->setWordWrap(true);
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(Row({Title(QStringLiteral(u"超 吉 模 式")),
+                         NamedButton(QStringLiteral(u"按钮_超吉生成"), QStringLiteral(u"生成名字"),
+                                     &OnSuperAuspiciousGenerateClicked),
+                         pause, stop,
+                         NamedButton(QStringLiteral(u"按钮_超吉导出"), QStringLiteral(u"导出列表"),
+                                     &OnSuperAuspiciousExportClicked),
+                         NamedCheck(QStringLiteral(u"选择框_只导出姓名和评分"), QStringLiteral(u"只导出姓名和评分"))}));
+  layout->addWidget(filters);
+  layout->addWidget(Group(kListGroupWithCandidates,
+                          NamedList(QStringLiteral(u"超级列表框_超吉起名"), NameListColumns(80),
+                                    &OnSuperAuspiciousListDoubleClicked, &OnSuperAuspiciousListRightClicked)),
+                    1);
+  layout->addWidget(Group(QStringLiteral(u"超“吉”筛选原理"), explanation));
+  return page;
+}
+
+QWidget* MainWindow::BuildClassicPage() {
+  auto* names = new QPlainTextEdit;
+  names->setObjectName(QStringLiteral(u"编辑框_经典名字"));
+  auto* group = new QGroupBox;
+  auto* group_layout = new QVBoxLayout(group);
+  group_layout->addWidget(names);
+  return Column({Row({Title(QStringLiteral(u"经 典 模 式")),
+                      NamedButton(QStringLiteral(u"按钮_经典生成"), QStringLiteral(u"生成名字"), &OnClassicGenerateClicked),
+                      NamedButton(QStringLiteral(u"按钮_经典导出"), QStringLiteral(u"导出"), &OnClassicExportClicked)}),
+                 group});
+}

@@ -1,0 +1,53 @@
+#include "ui/result_lists.h"
+
+#include <QCursor>
+#include <QMenu>
+
+#include <string>
+
+#include "frame/globals.h"
+#include "platform/forms.h"
+#include "platform/qt/control_lookup.h"
+#include "ui/main_window.h"
+#include "ui/texts.h"
+
+namespace {
+
+// The list whose right click opened the menu last ("" before any).
+std::string menuSourceList;
+const bool menuSourceReset = RegisterGlobalReset([] { menuSourceList.clear(); });
+
+void PopUpFor(const char* list) {
+  menuSourceList = list;
+  auto* main = qobject_cast<MainWindow*>(platform::FindWindowByName(QString::fromLatin1(kMainWindowName)));
+  if (main != nullptr) main->ListMenu()->popup(QCursor::pos());
+}
+
+}  // namespace
+
+void OnHighScoreListRightClicked() { PopUpFor("超级列表框_高分起名"); }
+void OnSuperAuspiciousListRightClicked() { PopUpFor("超级列表框_超吉起名"); }
+void OnCombinationListRightClicked() { PopUpFor("超级列表框_组合列表"); }
+
+void OnAddToCandidatesSelected() {
+  // The row comes from the list the user right-clicked, whatever mode the
+  // radio buttons name; without a selected row there is nothing to copy.
+  if (menuSourceList.empty()) return;
+  const int row = forms::ListSelectedRow(kMainWindowName, menuSourceList);
+  if (row < 0) return;
+  const std::string full_name = forms::ListGetCell(kMainWindowName, menuSourceList, row, 1);
+  const std::string surname = forms::GetText(kMainWindowName, "编辑框_姓氏");
+  const size_t surname_bytes = surname.size() < 3 ? 2 : 4;
+  const std::string given = full_name.size() > surname_bytes ? full_name.substr(surname_bytes) : std::string();
+  const std::string entry = surname + "\r\n" + given;
+
+  const int count = forms::ListRowCount(kCandidateWindowName, kCandidateList);
+  for (int i = 0; i < count; ++i) {
+    if (forms::ListGetCell(kCandidateWindowName, kCandidateList, i, 1) == entry) return;
+  }
+  forms::Cells cells = {std::to_string(count + 1), entry};
+  for (int column = 2; column <= 7; ++column) {
+    cells.push_back(forms::ListGetCell(kMainWindowName, menuSourceList, row, column));
+  }
+  forms::ListAppendRow(kCandidateWindowName, kCandidateList, cells, false);
+}

@@ -1,0 +1,55 @@
+#include "ui/settings_file.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "frame/globals.h"
+#include "platform/forms.h"
+#include "platform/ini_file.h"
+#include "ui/candidate_record.h"
+#include "ui/texts.h"
+
+namespace {
+
+std::string Read(const char* key) { return platform::ReadIniValue(configFilePath, kSettingsSection, key); }
+void Write(const char* key, const std::string& value) {
+  platform::WriteIniValue(configFilePath, kSettingsSection, key, value);
+}
+
+// A stored number: its leading numeric part; "" or no number reads as 0.
+double AsNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+}  // namespace
+
+void RestoreSettings() {
+  forms::SetText(kMainWindowName, "编辑框_姓氏", Read("姓氏"));
+  forms::SetCurrentIndex(kMainWindowName, "组合框_性别", std::fabs(AsNumber(Read("性别"))) > 0.0000001 ? 1 : 0);
+  forms::SetCurrentIndex(kMainWindowName, "组合框_名字个数",
+                         std::fabs(AsNumber(Read("名字个数")) - 1) <= 0.0000001 ? 1 : 0);
+  forms::SetText(kMainWindowName, "编辑框_组合的字", Read("组合的字"));
+  forms::SetText(kMainWindowName, "编辑框_英文名字", Read("英文名字"));
+  int number = 0;
+  for (const CandidateFields& fields : DecodeCandidateRecords(Read("名字记录"))) {
+    forms::Cells cells = {std::to_string(++number)};
+    cells.insert(cells.end(), fields.begin(), fields.end());
+    forms::ListAppendRow(kCandidateWindowName, kCandidateList, cells, false);
+  }
+}
+
+void SaveSettings() {
+  Write("姓氏", forms::GetText(kMainWindowName, "编辑框_姓氏"));
+  Write("性别", std::to_string(forms::GetCurrentIndex(kMainWindowName, "组合框_性别")));
+  Write("名字个数", std::to_string(forms::GetCurrentIndex(kMainWindowName, "组合框_名字个数")));
+  Write("组合的字", forms::GetText(kMainWindowName, "编辑框_组合的字"));
+  Write("英文名字", forms::GetText(kMainWindowName, "编辑框_英文名字"));
+  std::string records;
+  const int rows = forms::ListRowCount(kCandidateWindowName, kCandidateList);
+  for (int row = 0; row < rows; ++row) {
+    CandidateFields fields;
+    for (int column = 1; column <= 7; ++column) {
+      fields[column - 1] = forms::ListGetCell(kCandidateWindowName, kCandidateList, row, column);
+    }
+    records += EncodeCandidateRecord(fields);
+  }
+  Write("名字记录", records);
+}

@@ -1,0 +1,124 @@
+#include "ui/startup_exit.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <chrono>
+#include <thread>
+
+#include "frame/globals.h"
+#include "frame/show_message.h"
+#include "platform/forms.h"
+#include "platform/message_box.h"
+#include "platform/process_exit.h"
+#include "platform/program_dir.h"
+#include "platform/qt/browser_view.h"
+#include "platform/qt/control_lookup.h"
+#include "platform/qt_text.h"
+#include "platform/single_instance.h"
+#include "platform/web_site.h"
+#include "store/name_database_load.h"
+#include "ui/candidate_names_window.h"
+#include "ui/date_lists.h"
+#include "ui/main_window_commands.h"
+#include "ui/pending_handlers.h"
+#include "ui/settings_file.h"
+#include "ui/texts.h"
+#include "ui/waiting_window.h"
+#include "ui/widget_factory.h"
+
+platform::WorkerThread databaseLoadThread;
+
+namespace {
+
+// The state of the main window's life: a refused second instance runs no
+// exit sequence, and the exit sequence runs once.
+bool startupRefused = false;
+bool exitSequenceDone = false;
+const bool lifeStateReset = RegisterGlobalReset([] {
+  startupRefused = false;
+  exitSequenceDone = false;
+});
+
+QWidget* MainWindowWidget() { return platform::FindWindowByName(QString::fromLatin1(kMainWindowName)); }
+
+void FillMainDateLists() {
+  auto combo = [](const char16_t* name) {
+    return platform::FindControlAs<QComboBox>(QString::fromLatin1(kMainWindowName), QString::fromUtf16(name));
+  };
+  FillCombo(combo(u"组合框_年份"), YearItems(), kDefaultYearIndex);
+  FillCombo(combo(u"组合框_月份"), MonthItems(), 0);
+  FillCombo(combo(u"组合框_日子"), DayItems(), 0);
+  FillCombo(combo(u"组合框_时间"), HourItems(), 0);
+  FillCombo(combo(u"组合框_分钟"), MinuteItems(), 0);
+}
+
+}  // namespace
+
+bool EnsureSingleInstance(const std::string& name) {
+  if (platform::AcquireInstanceLock(name, 100)) return true;
+  ShowMessage(kAlreadyRunning, platform::kMbIconInfo, "提示");
+  platform::EndProcessNow(0);
+  return false;
+}
+
+void OnMainWindowCreated() {
+  if (!EnsureSingleInstance("vorlin")) {
+    startupRefused = true;
+    return;
+  }
+  configFilePath = platform::ProgramDirectory() + "/config.dat";
+  ApplyStartupSkin();
+
+  QWidget* main = MainWindowWidget();
+  if (main != nullptr) main->show();
+  if (auto* browser = platform::FindControlAs<platform::BrowserView>(main != nullptr ? main->objectName() : QString(),
+                                                                      QStringLiteral(u"互联网浏览器1"))) {
+    browser->Navigate(platform::FromGbk(platform::WebSiteAddress() + kStartPagePath));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  QCoreApplication::processEvents();
+
+  QWidget* waiting = LoadWaitingWindow(main);
+  forms::SetText("WaitingWindow", "透明标签1", kLoadingText);
+  QCoreApplication::processEvents();
+
+  // Both live hidden for the whole run: the birth chart is written into the
+  // first, the candidates into the second.
+  forms::SetVisible(kCandidateWindowName, "", false);
+  forms::SetVisible(kBirthChartWindowName, "", false);
+  LoadBirthChartWindow();
+  LoadCandidateNamesWindow();
+  skinCycleCounter = 1;
+  QCoreApplication::processEvents();
+
+  FillMainDateLists();
+  ComputeStartupBirthChart();
+  rememberedSurname = forms::GetText(kMainWindowName, "编辑框_姓氏");
+  OnClassicModeClicked();
+  RestoreSettings();
+  ResetGenerationCharacter();
+  databaseLoadThread.Start(DatabaseThreadMain);
+
+  OnClassicModeClicked();
+  forms::SetEnabled(kMainWindowName, "按钮_起名", true);
+  delete waiting;
+}
+
+void OnMainWindowDestroying() {
+  if (startupRefused || exitSequenceDone) return;
+  exitSequenceDone = true;
+  // The waits below process events: the window takes no input meanwhile, so
+  // nothing can start new work while the program ends.
+  QWidget* main = MainWindowWidget();
+  if (main != nullptr) main->setEnabled(false);
+  EndActiveRun();
+  databaseLoadThread.WaitProcessingEvents();
+  NameDatabase.CloseDatabase();
+  SaveSettings();
+  QCoreApplication::exit(0);
+}
+
+void OnWaitingWindowDestroying() {}
+void OnWaitingPanelPressed() {}

@@ -1,0 +1,32 @@
+// The main window's start-up and exit sequences.
+#pragma once
+
+#include <string>
+
+#include "platform/worker_thread.h"
+
+// The database load thread, started by OnMainWindowCreated; the exit
+// sequence waits for it before it closes NameDatabase.
+extern platform::WorkerThread databaseLoadThread;
+
+// Returns true when no other instance holds the lock `name` (waiting up to
+// 100 ms); it then stays held to the end of the process. Otherwise shows
+// "应用程序已经运行！" (information icon, title "提示") and ends the process
+// at once with exit code 0 (returning false only under a test hook).
+bool EnsureSingleInstance(const std::string& name);
+
+// The created event of TalvoRarUzuMain: single instance, skin, start page,
+// waiting window, the hidden birth-chart and candidate windows, the date
+// lists, the first birth chart, the settings from config.dat, the database
+// load thread; enables 按钮_起名 at its end.
+void OnMainWindowCreated();
+
+// The destroy event of TalvoRarUzuMain (and the menu item 退出程序): ends an
+// active run, waits for the database load, closes NameDatabase, writes the
+// inputs and the candidate list to config.dat and ends the program. Runs once;
+// a refused second instance never runs it.
+void OnMainWindowDestroying();
+
+// The waiting window's events; neither does anything of its own.
+void OnWaitingWindowDestroying();
+void OnWaitingPanelPressed();

@@ -1,0 +1,8 @@
+// WaitingWindow (form TalvoRarUzuWaiting, caption 请稍等): the small window
+// that stands over the main window while the program starts.
+#pragma once
+
+class QWidget;
+
+// Loads the window, not modal, owned by `owner`, and shows it.
+QWidget* LoadWaitingWindow(QWidget* owner);

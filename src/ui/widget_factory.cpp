@@ -1,0 +1,72 @@
+#include "ui/widget_factory.h"
+
+#include <QVBoxLayout>
+
+QPushButton* NamedButton(const QString& name, const QString& caption, Handler clicked) {
+  auto* button = new QPushButton(caption);
+  button->setObjectName(name);
+  if (clicked != nullptr) QObject::connect(button, &QPushButton::clicked, [clicked] { clicked(); });
+  return button;
+}
+
+QCheckBox* NamedCheck(const QString& name, const QString& caption, Handler clicked) {
+  auto* box = new QCheckBox(caption);
+  box->setObjectName(name);
+  if (clicked != nullptr) QObject::connect(box, &QCheckBox::clicked, [clicked] { clicked(); });
+  return box;
+}
+
+QRadioButton* NamedRadio(const QString& name, const QString& caption, Handler clicked) {
+  auto* radio = new QRadioButton(caption);
+  radio->setObjectName(name);
+  if (clicked != nullptr) QObject::connect(radio, &QRadioButton::clicked, [clicked] { clicked(); });
+  return radio;
+}
+
+QLabel* NamedLabel(const QString& name, const QString& text) {
+  auto* label = new QLabel(text);
+  label->setObjectName(name);
+  return label;
+}
+
+QComboBox* NamedCombo(const QString& name, const QStringList& items) {
+  auto* combo = new QComboBox;
+  combo->setObjectName(name);
+  combo->addItems(items);
+  return combo;
+}
+
+platform::ReportListView* NamedList(const QString& name, const std::vector<platform::ListColumn>& columns,
+                                    Handler double_clicked, Handler right_clicked) {
+  auto* list = new platform::ReportListView(columns);
+  list->setObjectName(name);
+  if (double_clicked != nullptr) {
+    QObject::connect(list, &platform::ReportListView::rowDoubleClicked, [double_clicked] { double_clicked(); });
+  }
+  if (right_clicked != nullptr) {
+    QObject::connect(list, &platform::ReportListView::rightClicked, [right_clicked] { right_clicked(); });
+  }
+  return list;
+}
+
+QGroupBox* Group(const QString& title, QWidget* content) {
+  auto* group = new QGroupBox(title);
+  auto* layout = new QVBoxLayout(group);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(content);
+  return group;
+}
+
+std::vector<platform::ListColumn> NameListColumns(int number_width) {
+  return {{QStringLiteral(u"编号"), number_width}, {QStringLiteral(u"姓名"), 80},
+          {QStringLiteral(u"简体笔划"), 80},       {QStringLiteral(u"繁体笔划"), 80},
+          {QStringLiteral(u"五行"), 80},           {QStringLiteral(u"五格"), 120},
+          {QStringLiteral(u"三才"), 80},           {QStringLiteral(u"评分"), 100}};
+}
+
+void FillCombo(QComboBox* combo, const QStringList& items, int index) {
+  if (combo == nullptr) return;
+  combo->clear();
+  combo->addItems(items);
+  combo->setCurrentIndex(index);
+}

@@ -1,0 +1,35 @@
+// Small builders for the named controls of the windows: each control gets its
+// name as objectName and, where given, the handler of its main event.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <vector>
+
+#include "platform/qt/report_list_view.h"
+
+using Handler = void (*)();
+
+QPushButton* NamedButton(const QString& name, const QString& caption, Handler clicked = nullptr);
+QCheckBox* NamedCheck(const QString& name, const QString& caption, Handler clicked = nullptr);
+QRadioButton* NamedRadio(const QString& name, const QString& caption, Handler clicked = nullptr);
+QLabel* NamedLabel(const QString& name, const QString& text);
+QComboBox* NamedCombo(const QString& name, const QStringList& items = {});
+// A report list; `double_clicked` runs on a double click on a row,
+// `right_clicked` when the right mouse button is released over the list.
+platform::ReportListView* NamedList(const QString& name, const std::vector<platform::ListColumn>& columns,
+                                    Handler double_clicked = nullptr, Handler right_clicked = nullptr);
+// A group box holding `content`.
+QGroupBox* Group(const QString& title, QWidget* content);
+
+// The columns of every list of NameListRow rows: 编号 (of `number_width`),
+// 姓名, 简体笔划, 繁体笔划, 五行, 五格, 三才, 评分.
+std::vector<platform::ListColumn> NameListColumns(int number_width = 60);
+
+// Replaces the items of `combo` (if any) and selects `index`.
+void FillCombo(QComboBox* combo, const QStringList& items, int index);

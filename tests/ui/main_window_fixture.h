@@ -1,0 +1,68 @@
+// A started main window in a temporary program directory (config.dat and the
+// instance lock live there), with every message box recorded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "frame/globals.h"
+#include "frame/program_entry.h"
+#include "platform/forms.h"
+#include "platform/process_exit.h"
+#include "platform/program_dir.h"
+#include "platform/qt/control_lookup.h"
+#include "platform/qt/report_list_view.h"
+#include "platform/single_instance.h"
+#include "support/message_recorder.h"
+#include "ui/startup_exit.h"
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    setenv("XDG_RUNTIME_DIR", dir_.path().toLocal8Bit().constData(), 1);
+    setenv("NAMESMITH_SITE_URL", "http://127.0.0.1:9", 1);  // refused at once, nothing leaves the machine
+    platform::SetProgramDirectoryForTesting(dir_.path().toStdString());
+    CreateGlobals();
+  }
+
+  void TearDown() override {
+    databaseLoadThread.WaitProcessingEvents();
+    NameDatabase.CloseDatabase();
+    // Deleting one window may delete the windows it owns: hold them weakly.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->parentWidget() == nullptr && qobject_cast<QMenu*>(window) == nullptr) windows.append(window);
+    }
+    for (const QPointer<QWidget>& window : windows) delete window.data();
+    platform::ReleaseInstanceLock("vorlin");
+    platform::SetEndProcessHookForTesting(nullptr);
+    platform::SetProgramDirectoryForTesting("");
+    FreeGlobals();
+  }
+
+  std::string ConfigPath() const { return dir_.filePath(QStringLiteral("config.dat")).toStdString(); }
+  void WriteConfig(const std::string& gbk) { std::ofstream(ConfigPath(), std::ios::binary) << gbk; }
+  std::string ReadConfig() const {
+    std::ifstream in(ConfigPath(), std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+  }
+
+  static std::string Main() { return "TalvoRarUzuMain"; }
+  static std::string Candidates() { return "CandidateNamesWindow"; }
+  static std::string CandidateList() { return "超级列表框_记录列表"; }
+  static QWidget* Window(const char* name) { return platform::FindWindowByName(QString::fromLatin1(name)); }
+
+  QTemporaryDir dir_;
+  MessageRecorder recorder_;
+};

@@ -1,0 +1,138 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "main_window_fixture.h"
+#include "ui/settings_file.h"
+
+namespace {
+
+TEST_F(MainWindowTest, FirstStartWithoutSettingsFile) {
+  LoadStartWindow();
+  EXPECT_TRUE(recorder_.Boxes().empty());
+  EXPECT_EQ(forms::GetText(Main(), "编辑框_姓氏"), "");
+  EXPECT_EQ(forms::GetCurrentIndex(Main(), "组合框_性别"), 0);
+  EXPECT_EQ(forms::GetCurrentIndex(Main(), "组合框_名字个数"), 0);
+  EXPECT_EQ(forms::GetText(Main(), "编辑框_组合的字"), "");  // the form's sample characters are replaced
+  EXPECT_EQ(forms::GetText(Main(), "编辑框_英文名字"), "");
+  EXPECT_EQ(forms::ListRowCount(Candidates(), CandidateList()), 0);
+  EXPECT_TRUE(forms::IsEnabled(Main(), "按钮_起名"));
+  EXPECT_TRUE(forms::IsChecked(Main(), "单选框_经典起名"));
+  EXPECT_EQ(forms::GetText(Main(), "状态条1"), "高速生成,以好听为主,不考虑名字的五行数理等因素");
+
+  auto* years = platform::FindControlAs<QComboBox>(QStringLiteral("TalvoRarUzuMain"), QStringLiteral(u"组合框_年份"));
+  ASSERT_NE(years, nullptr);
+  EXPECT_EQ(years->count(), 90);
+  EXPECT_EQ(years->currentText(), QStringLiteral("2014"));
+  EXPECT_EQ(years->currentIndex(), 43);
+  EXPECT_EQ(forms::GetText(Main(), "组合框_日子"), "1");
+  EXPECT_EQ(forms::GetText(Main(), "组合框_分钟"), "0");
+
+  // The waiting window is gone; the two windows of the whole run wait hidden.
+  EXPECT_EQ(Window("WaitingWindow"), nullptr);
+  ASSERT_NE(Window("BirthChartWindow"), nullptr);
+  ASSERT_NE(Window("CandidateNamesWindow"), nullptr);
+  EXPECT_FALSE(Window("BirthChartWindow")->isVisible());
+  EXPECT_FALSE(Window("CandidateNamesWindow")->isVisible());
+  EXPECT_TRUE(Window("TalvoRarUzuMain")->isVisible());
+  EXPECT_EQ(configFilePath, ConfigPath());
+  EXPECT_EQ(skinCycleCounter, 1);
+  EXPECT_TRUE(ReadConfig().empty());  // start-up only reads
+}
+
+TEST_F(MainWindowTest, RestoresEachKeyByItsRule) {
+  WriteConfig("[设置]\r\n姓氏=欧阳\r\n性别=1\r\n名字个数=1\r\n组合的字=圣诚\r\n英文名字=Tom\r\n");
+  LoadStartWindow();
+  EXPECT_EQ(forms::GetText(Main(), "编辑框_姓氏"), "欧阳");
+  EXPECT_EQ(forms::GetText(Main(), "组合框_性别"), "女");
+  EXPECT_EQ(forms::GetText(Main(), "组合框_名字个数"), "二字");
+  EXPECT_EQ(forms::GetText(Main(), "编辑框_组合的字"), "圣诚");
+  EXPECT_EQ(forms::GetText(Main(), "编辑框_英文名字"), "Tom");
+  EXPECT_EQ(rememberedSurname, "");  // taken before the settings are read
+
+  struct Case {
+    std::string stored;
+    int sex_index;
+    int length_index;
+  } cases[] = {{"1", 1, 1}, {"0", 0, 0}, {"", 0, 0},         {"abc", 0, 0},
+               {"2", 1, 0}, {"-1", 1, 0}, {"1.00000001", 1, 1}, {"0.5", 1, 0}};
+  for (const Case& c : cases) {
+    WriteConfig("[设置]\r\n性别=" + c.stored + "\r\n名字个数=" + c.stored + "\r\n");
+    RestoreSettings();
+    EXPECT_EQ(forms::GetCurrentIndex(Main(), "组合框_性别"), c.sex_index) << c.stored;
+    EXPECT_EQ(forms::GetCurrentIndex(Main(), "组合框_名字个数"), c.length_index) << c.stored;
+    EXPECT_EQ(forms::GetText(Main(), "编辑框_姓氏"), "");  // a missing key empties its box
+  }
+}
+
+TEST_F(MainWindowTest, RestoresTheCandidateRecords) {
+  WriteConfig("[设置]\r\n名字记录=A;1;2;3;4;5;6|B;1|张 三丰;20;25;火金;1,2,3,4,5;金金金;95|\r\n");
+  LoadStartWindow();
+  ASSERT_EQ(forms::ListRowCount(Candidates(), CandidateList()), 3);
+  const std::vector<std::vector<std::string>> expected = {
+      {"1", "A", "1", "2", "3", "4", "5", "6"},
+      {"2", "B", "1", "", "", "", "", ""},
+      {"3", "张\r\n三丰", "20", "25", "火金", "1,2,3,4,5", "金金金", "95"}};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 8; ++column) {
+      EXPECT_EQ(forms::ListGetCell(Candidates(), CandidateList(), row, column), expected[row][column])
+          << row << "," << column;
+    }
+  }
+}
+
+TEST_F(MainWindowTest, ExitWritesTheKeysInOrderAndTheCandidates) {
+  WriteConfig("[设置]\r\n评分名字=明\r\n");
+  LoadStartWindow();
+  forms::SetText(Main(), "编辑框_姓氏", "欧阳");
+  forms::SetCurrentIndex(Main(), "组合框_性别", 1);
+  forms::SetCurrentIndex(Main(), "组合框_名字个数", 1);
+  forms::SetText(Main(), "编辑框_组合的字", "圣诚杰");
+  forms::SetText(Main(), "编辑框_英文名字", "Tom");
+  forms::ListAppendRow(Candidates(), CandidateList(),
+                       {"1", "欧阳\r\n明哲", "28", "40", "土木火金", "18,26,23,40,15", "金土火", "93"}, false);
+  forms::ListAppendRow(Candidates(), CandidateList(), {"2", "张\r\n三"}, false);
+
+  OnMainWindowDestroying();
+  const std::string written = ReadConfig();
+  EXPECT_EQ(written,
+            "[设置]\r\n评分名字=明\r\n姓氏=欧阳\r\n性别=1\r\n名字个数=1\r\n组合的字=圣诚杰\r\n英文名字=Tom\r\n"
+            "名字记录=欧阳 明哲;28;40;土木火金;18,26,23,40,15;金土火;93|张 三;;;;;;|\r\n");
+  EXPECT_FALSE(Window("TalvoRarUzuMain")->isEnabled());  // no new work while the program ends
+
+  OnMainWindowDestroying();  // the window's destruction after 退出程序 writes nothing again
+  EXPECT_EQ(ReadConfig(), written);
+}
+
+TEST_F(MainWindowTest, EmptyCandidateListIsWrittenAsEmptyText) {
+  LoadStartWindow();
+  OnMainWindowDestroying();
+  EXPECT_EQ(ReadConfig(), "[设置]\r\n姓氏=\r\n性别=0\r\n名字个数=0\r\n组合的字=\r\n英文名字=\r\n名字记录=\r\n");
+}
+
+TEST_F(MainWindowTest, SecondInstanceIsRefusedAndTouchesNoSettings) {
+  const std::string settings = "[设置]\r\n姓氏=王\r\n";
+  WriteConfig(settings);
+  // The running first instance holds the lock.
+  int first = open(platform::InstanceLockPath("vorlin").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(first, 0);
+  ASSERT_EQ(flock(first, LOCK_EX | LOCK_NB), 0);
+  int exit_code = -1;
+  platform::SetEndProcessHookForTesting([&](int code) { exit_code = code; });
+
+  LoadStartWindow();
+  ASSERT_EQ(recorder_.Boxes().size(), 1u);
+  EXPECT_EQ(recorder_.Boxes()[0].text, "应用程序已经运行！");
+  EXPECT_EQ(recorder_.Boxes()[0].title, "提示");
+  EXPECT_EQ(recorder_.Boxes()[0].flags, platform::kMbIconInfo);
+  EXPECT_EQ(exit_code, 0);
+  EXPECT_EQ(forms::GetText(Main(), "编辑框_姓氏"), "");  // config.dat was not read
+  OnMainWindowDestroying();
+  EXPECT_EQ(ReadConfig(), settings);  // nor written
+  close(first);
+}
+
+}  // namespace
