@@ -95,7 +95,7 @@ void RunListExport(const ListExport& spec) {
   }
   if (box) box->setEnabled(true);
 
-  WriteAndOpen(ExportFilePath(spec.file), text.Finish());
+  WriteAndOpen(DataFilePath(spec.file), text.Finish());
 
   if (button) {
     button->setEnabled(true);
@@ -104,8 +104,6 @@ void RunListExport(const ListExport& spec) {
 }
 
 }  // namespace
-
-std::string ExportFilePath(const std::string& file_name) { return DataFilePath(file_name); }
 
 void OnHighScoreExportClicked() {
   RunListExport({kMainWindowName, "按钮_高分导出", "超级列表框_高分起名", "选择框_高分起名_只导出姓名和评分",
@@ -138,5 +136,5 @@ void OnCandidateExportClicked() {
 }
 
 void OnClassicExportClicked() {
-  WriteAndOpen(ExportFilePath(kClassicFile), forms::GetText(kMainWindowName, "编辑框_经典名字"));
+  WriteAndOpen(DataFilePath(kClassicFile), forms::GetText(kMainWindowName, "编辑框_经典名字"));
 }

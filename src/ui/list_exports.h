@@ -11,8 +11,6 @@
 // cannot be opened is reported as well.
 #pragma once
 
-#include <string>
-
 // Main window 按钮_高分导出, 按钮_超吉导出, 按钮_组合起名_导出列表,
 // 按钮_起小名_导出 and 按钮_英文起名_导出; CandidateNamesWindow
 // 按钮_备选名字_导出列表; and 按钮_经典导出, which writes the classic text
@@ -24,6 +22,3 @@ void OnNicknameExportClicked();
 void OnEnglishExportClicked();
 void OnCandidateExportClicked();
 void OnClassicExportClicked();
-
-// The full path of an export file in the data folder.
-std::string ExportFilePath(const std::string& file_name);
