@@ -41,7 +41,9 @@ void WorkerThread::WaitProcessingEvents() {
   if (!thread_.joinable()) return;
   auto running = running_;
   platform::WaitProcessingEvents([running] { return !running->load(); });
-  thread_.join();
+  // A wait nested in the events processed above (a second handler waiting for
+  // the same routine) may have joined the thread already.
+  if (thread_.joinable()) thread_.join();
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include "ui/main_window.h"
 #include "ui/main_window_commands.h"
 #include "ui/pending_handlers.h"
+#include "ui/poem_picker.h"
 #include "ui/result_lists.h"
 #include "ui/widget_factory.h"
 
@@ -176,12 +177,7 @@ QWidget* MainWindow::BuildPoemPage() {
                            1);
   tabs->addTab(choose, QStringLiteral(u"选取诗词"));
 
-  auto* characters = new QGroupBox;
-  characters->setObjectName(QStringLiteral(u"分组框_诗词字符"));
-  characters->setMinimumHeight(300);
-  QCheckBox* template_box = NamedCheck(QStringLiteral(u"选择框1"), QString());
-  template_box->setParent(characters);
-  template_box->hide();  // the pattern of the poem's character boxes
+  QGroupBox* characters = BuildPoemCharGroup();  // holds the template 选择框1
   tabs->addTab(Column({characters,
                        Row({NamedButton(QStringLiteral(u"按钮3"), QStringLiteral(u"全选"), &OnSelectAllCharsClicked),
                             NamedButton(QStringLiteral(u"按钮6"), QStringLiteral(u"反选"), &OnInvertCharsClicked),

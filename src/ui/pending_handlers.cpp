@@ -5,16 +5,9 @@
 void ApplyStartupSkin() {}
 void ComputeStartupBirthChart() {}
 void ResetGenerationCharacter() {}
-void EndActiveRun() {}
-bool OnPoemBrowserContextMenu() { return false; }
 void OnStartNamingClicked() {}
-void OnClassicGenerateClicked() {}
 void OnHighScoreGenerateClicked() {}
 void OnSuperAuspiciousGenerateClicked() {}
-void OnCombinationGenerateClicked() {}
-void OnEnglishGenerateClicked() {}
-void OnPoemGenerateClicked() {}
-void OnNicknameGenerateClicked() {}
 void OnHighScorePauseClicked() {}
 void OnSuperAuspiciousPauseClicked() {}
 void OnHighScoreStopClicked() {}
@@ -25,13 +18,6 @@ void OnThirdCharElementClicked() {}
 void OnAllMustHaveElementClicked() {}
 void OnAllMustNotHaveElementClicked() {}
 void OnGenerationCharLabelReleased() {}
-void OnHighScoreExportClicked() {}
-void OnSuperAuspiciousExportClicked() {}
-void OnCombinationExportClicked() {}
-void OnNicknameExportClicked() {}
-void OnEnglishExportClicked() {}
-void OnCandidateExportClicked() {}
-void OnClassicExportClicked() {}
 void OnHighScoreListDoubleClicked() {}
 void OnSuperAuspiciousListDoubleClicked() {}
 void OnCombinationListDoubleClicked() {}
@@ -39,14 +25,6 @@ void OnPoemNameListDoubleClicked() {}
 void OnNicknameListDoubleClicked() {}
 void OnCandidateListDoubleClicked() {}
 void OnEnglishNameDoubleClicked() {}
-void OnPoetListChanged() {}
-void OnPoetSelected() {}
-void OnPoemListChanged() {}
-void OnPoemSelected() {}
-void OnUsePoemClicked() {}
-void OnSelectAllCharsClicked() {}
-void OnInvertCharsClicked() {}
-void OnClearCharsClicked() {}
 void OnSkinPurpleSelected() {}
 void OnSkinSkyBlueSelected() {}
 void OnSkinLotusPondSelected() {}

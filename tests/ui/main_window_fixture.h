@@ -1,16 +1,18 @@
 // A started main window in a temporary program directory (config.dat and the
-// instance lock live there), with every message box recorded.
+// instance lock live there), with every message box recorded. Its data folder
+// holds the engine and a small name database (the fixture's default rows), so
+// the start-up's database load succeeds without a box; a test may write other
+// content with WriteNameData before it starts the window.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -34,10 +36,9 @@ class MainWindowTest : public ::testing::Test {
     setenv("XDG_RUNTIME_DIR", dir_.path().toLocal8Bit().constData(), 1);
     setenv("NAMESMITH_SITE_URL", "http://127.0.0.1:9", 1);  // refused at once, nothing leaves the machine
     platform::SetProgramDirectoryForTesting(dir_.path().toStdString());
-    // A small name database, so the load at start-up succeeds without a box.
-    QDir(dir_.path()).mkdir(QStringLiteral("data"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(NAMESMITH_TEST_ENGINE), dir_.filePath(QStringLiteral("data/libsqlcipher.so"))));
-    ASSERT_TRUE(WriteNameDataFile(dir_.filePath(QStringLiteral("data/namedata.db")).toStdString(), NameDataContent()));
+    std::filesystem::create_directories(DataPath(""));
+    std::filesystem::copy_file(NAMESMITH_TEST_ENGINE, DataPath("libsqlcipher.so"));
+    ASSERT_TRUE(WriteNameData(NameDataContent()));
     CreateGlobals();
   }
 
@@ -55,6 +56,9 @@ class MainWindowTest : public ::testing::Test {
     platform::SetProgramDirectoryForTesting("");
     FreeGlobals();
   }
+
+  std::string DataPath(const std::string& file) const { return dir_.path().toStdString() + "/data/" + file; }
+  bool WriteNameData(const NameDataContent& content) { return WriteNameDataFile(DataPath("namedata.db"), content); }
 
   std::string ConfigPath() const { return dir_.filePath(QStringLiteral("config.dat")).toStdString(); }
   void WriteConfig(const std::string& gbk) { std::ofstream(ConfigPath(), std::ios::binary) << gbk; }

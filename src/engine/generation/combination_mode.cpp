@@ -1,0 +1,67 @@
+#include "engine/generation/combination_mode.h"
+
+#include "engine/generation/hanzi_filter.h"
+#include "engine/generation/list_sort.h"
+#include "engine/generation/main_window_controls.h"
+#include "engine/generation/mode_controls.h"
+#include "engine/generation/mode_texts.h"
+#include "engine/generation/pair_builder.h"
+#include "engine/generation/pool_text.h"
+#include "engine/generation/scoring_loop.h"
+#include "engine/run_state.h"
+#include "frame/split_characters.h"
+#include "platform/forms.h"
+
+namespace {
+
+using run_controls::kMainWindow;
+
+class CombinationLoop : public ScoringLoop {
+ protected:
+  bool WaitsWhilePaused() const override { return false; }
+
+  // The count of candidates still to come, down to 0 at the last one.
+  void BeforeSkipTest(size_t i) override {
+    forms::PostText(kMainWindow, run_controls::kStatusLabel,
+                    mode_texts::kCombinationRemainingBefore + std::to_string(candidateCount() - i) +
+                        mode_texts::kCombinationRemainingAfter);
+  }
+
+  bool Accepts(int32_t) const override { return true; }
+
+  void AddRow(const std::string&, const std::string&, forms::Cells cells) override {
+    forms::ListAppendRow(kMainWindow, run_controls::kCombinationList, cells, /*select_and_show=*/false);
+  }
+};
+
+class CombinationMode : public NamingMode {
+ public:
+  const std::string& RadioButton() const override { return run_controls::kCombinationRadio; }
+
+  void BuildPool(GenerationRun&) override {
+    std::string pool_text = forms::GetText(kMainWindow, mode_controls::kCombinationText);
+    // The family name is looked for in the text as typed, before the filter.
+    AppendSurnameIfAbsent(&pool_text);
+    SplitCharacters(KeepHanzi(pool_text), &CharacterPool);
+  }
+
+  bool BuildCandidates(GenerationRun& run) override { return BuildPairCandidates(run); }
+
+  bool ScoreCandidates(GenerationRun&) override {
+    forms::SetEnabled(kMainWindow, run_controls::kCombinationGenerate, false);
+    forms::SetEnabled(kMainWindow, mode_controls::kCombinationStop, true);
+    forms::SetEnabled(kMainWindow, mode_controls::kCombinationExport, false);
+    CombinationLoop loop;
+    if (!loop.Run()) return false;
+
+    SortCombinationList();
+    forms::SetEnabled(kMainWindow, run_controls::kCombinationGenerate, true);
+    forms::SetEnabled(kMainWindow, mode_controls::kCombinationExport, true);
+    forms::SetEnabled(kMainWindow, mode_controls::kCombinationStop, false);
+    return true;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<NamingMode> MakeCombinationMode() { return std::make_unique<CombinationMode>(); }

@@ -1,0 +1,17 @@
+#include "engine/generation/english_name_key.h"
+
+std::string CharacterInitial(const std::string& shengmu, const std::string& pinyin) {
+  std::string initial = shengmu;
+  for (char& c : initial) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  if (initial.empty() && !pinyin.empty()) initial = pinyin.substr(0, 1);
+  return initial;
+}
+
+std::string EnglishNameKey(const std::string& initial) {
+  for (const InitialKey& line : kEnglishInitialMap) {
+    if (initial == line.initial) return std::string(line.key);
+  }
+  return initial;
+}

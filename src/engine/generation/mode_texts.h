@@ -1,0 +1,28 @@
+// The fixed texts of the poem, combination, nickname, classic and English
+// modes (GBK). The texts that every run and the pair builder show are in
+// generation_texts.h.
+#pragma once
+
+namespace mode_texts {
+
+// Combination mode: "正在分析姓名,请稍等(" remaining count ")".
+inline constexpr const char* kCombinationRemainingBefore = "正在分析姓名,请稍等(";
+inline constexpr const char* kCombinationRemainingAfter = ")";
+
+// The fixed characters of the nickname patterns 小A, A儿 and 阿A.
+inline constexpr const char* kNicknameLittle = "小";
+inline constexpr const char* kNicknameSuffix = "儿";
+inline constexpr const char* kNicknameDear = "阿";
+
+// Classic mode: the separator of the built-in two-character name lists, the
+// gap after each entry (two blanks after a two-character name, three after a
+// one-character name) and the line break of the empty line after every
+// 14th (two-character) or 16th (one-character) entry.
+inline constexpr char kGivenNameSeparator = ',';
+inline constexpr const char* kClassicGapTwo = "  ";
+inline constexpr const char* kClassicGapOne = "   ";
+inline constexpr const char* kClassicLineBreak = "\r\n";
+inline constexpr int kClassicEntriesPerBlockTwo = 14;
+inline constexpr int kClassicEntriesPerBlockOne = 16;
+
+}  // namespace mode_texts

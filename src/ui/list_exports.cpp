@@ -1,0 +1,140 @@
+#include "ui/list_exports.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
+
+#include <vector>
+
+#include "engine/page_file.h"
+#include "frame/show_message.h"
+#include "platform/forms.h"
+#include "platform/message_box.h"
+#include "platform/qt/control_lookup.h"
+#include "platform/qt/report_list_view.h"
+#include "platform/qt_text.h"
+#include "platform/shell_open.h"
+#include "platform/whole_file.h"
+#include "ui/export_text.h"
+#include "ui/texts.h"
+
+namespace {
+
+constexpr char kNameListFile[] = "NameList.txt";
+constexpr char kSuperListFile[] = "100NameList.txt";
+constexpr char kClassicFile[] = "ClassNameList.txt";
+
+constexpr char kExportingCaption[] = "正在导出";
+constexpr char kRemainingBefore[] = "正在导出(剩";
+constexpr char kRemainingAfter[] = ")";
+constexpr char kIdleCaption[] = "导出列表";
+constexpr char kCannotWrite[] = "导出失败：无法写入文件 ";
+constexpr char kCannotOpenBefore[] = "已导出到文件 ";
+constexpr char kCannotOpenAfter[] = "，但无法打开它。";
+constexpr char kHintTitle[] = "提示";
+
+// One list export: where the rows come from and where they go.
+struct ListExport {
+  const char* window;
+  const char* button;
+  const char* list;
+  const char* compact_box;  // nullptr: always the full form
+  const char* file;
+  int columns;
+  const char* header;
+  bool join_name_lines;
+};
+
+// The path as the user reads it in a message (GBK).
+std::string ShownPath(const std::string& path) {
+  return platform::ToGbk(QFile::decodeName(QByteArray::fromStdString(path)));
+}
+
+// Writes `text` whole to `path` and opens it; says so when either fails.
+void WriteAndOpen(const std::string& path, const std::string& text) {
+  if (!platform::WriteWholeFile(path, text)) {
+    ShowMessage(kCannotWrite + ShownPath(path), platform::kMbOk | platform::kMbIconWarning, kHintTitle);
+    return;
+  }
+  if (!platform::OpenDocument(path)) {
+    ShowMessage(kCannotOpenBefore + ShownPath(path) + kCannotOpenAfter, platform::kMbOk | platform::kMbIconWarning,
+                kHintTitle);
+  }
+}
+
+QString Name(const char* gbk) { return platform::FromGbk(gbk); }
+
+void RunListExport(const ListExport& spec) {
+  const QString window = Name(spec.window);
+  QPointer<QAbstractButton> button = platform::FindControlAs<QAbstractButton>(window, Name(spec.button));
+  QPointer<QAbstractButton> box =
+      spec.compact_box != nullptr ? platform::FindControlAs<QAbstractButton>(window, Name(spec.compact_box)) : nullptr;
+  QPointer<platform::ReportListView> list = platform::FindList(window, Name(spec.list));
+
+  if (button) {
+    button->setEnabled(false);
+    button->setText(platform::FromGbk(kExportingCaption));
+  }
+  if (box) box->setEnabled(false);
+
+  const bool compact = box && box->isChecked();
+  ExportText text(compact, spec.columns, spec.header, spec.join_name_lines);
+  // The row count is taken once; each row is read when the export reaches
+  // it, since a paused run may still change the list meanwhile.
+  const int count = list ? list->Model()->RowCountAll() : 0;
+  std::vector<std::string> cells(spec.columns);
+  for (int i = 1; i <= count; ++i) {
+    // A window closed meanwhile takes its list along: what was read stays.
+    if (!list) break;
+    for (int column = 0; column < spec.columns; ++column) cells[column] = list->Model()->Cell(i - 1, column);
+    text.AddRow(cells);
+    if (button) button->setText(platform::FromGbk(kRemainingBefore + std::to_string(count - i) + kRemainingAfter));
+    QCoreApplication::processEvents();
+    if (cells[0].empty()) break;
+  }
+  if (box) box->setEnabled(true);
+
+  WriteAndOpen(DataFilePath(spec.file), text.Finish());
+
+  if (button) {
+    button->setEnabled(true);
+    button->setText(platform::FromGbk(kIdleCaption));
+  }
+}
+
+}  // namespace
+
+void OnHighScoreExportClicked() {
+  RunListExport({kMainWindowName, "按钮_高分导出", "超级列表框_高分起名", "选择框_高分起名_只导出姓名和评分",
+                 kNameListFile, 8, kNameListHeader, false});
+}
+
+void OnSuperAuspiciousExportClicked() {
+  RunListExport({kMainWindowName, "按钮_超吉导出", "超级列表框_超吉起名", "选择框_只导出姓名和评分", kSuperListFile, 8,
+                 kNameListHeader, false});
+}
+
+void OnCombinationExportClicked() {
+  RunListExport({kMainWindowName, "按钮_组合起名_导出列表", "超级列表框_组合列表", "选择框_组合起名_只导出姓名和评分",
+                 kNameListFile, 8, kNameListHeader, false});
+}
+
+void OnNicknameExportClicked() {
+  RunListExport({kMainWindowName, "按钮_起小名_导出", "超级列表框_小名列表", nullptr, kNameListFile, 8,
+                 kNameListHeader, false});
+}
+
+void OnEnglishExportClicked() {
+  RunListExport({kMainWindowName, "按钮_英文起名_导出", "超级列表框_英文列表", nullptr, kNameListFile, 4,
+                 kEnglishListHeader, false});
+}
+
+void OnCandidateExportClicked() {
+  RunListExport({kCandidateWindowName, "按钮_备选名字_导出列表", kCandidateList, nullptr, kNameListFile, 8,
+                 kNameListHeader, true});
+}
+
+void OnClassicExportClicked() {
+  WriteAndOpen(DataFilePath(kClassicFile), forms::GetText(kMainWindowName, "编辑框_经典名字"));
+}

@@ -1,0 +1,217 @@
+#include "ui/poem_picker.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "engine/generation/poem_char_boxes.h"
+#include "engine/page_file.h"
+#include "engine/page_template.h"
+#include "frame/find_text.h"
+#include "frame/globals.h"
+#include "frame/show_message.h"
+#include "frame/split_characters.h"
+#include "platform/forms.h"
+#include "platform/message_box.h"
+#include "platform/qt/browser_view.h"
+#include "platform/qt/control_lookup.h"
+#include "platform/qt_text.h"
+#include "ui/poem_page.h"
+#include "ui/texts.h"
+
+namespace {
+
+const std::string kMain = kMainWindowName;
+const std::string kPoetList = "超级列表框_诗人列表";
+const std::string kPoemTitles = "超级列表框_诗词残";
+const std::string kPoemTabs = "高级选择夹2";
+const std::string kMainTabs = "高级选择夹1";
+constexpr int kPoemCharsPage = 1;
+constexpr int kPoemPickerPage = 2;
+constexpr char kTemplateBox[] = "选择框1";
+constexpr char kPoemPageFile[] = "temp.html";
+constexpr char kChoosePoem[] = "请选择一首诗词";
+constexpr char kHintTitle[] = "提示";
+
+// MK_Poet and MK_全唐诗 columns.
+constexpr int kPoetColumn = 1;
+constexpr int kTitleColumn = 1;
+constexpr int kContentColumn = 3;
+constexpr int kMarksColumn = 4;
+
+// The layout of the character boxes.
+constexpr int kBoxesPerRow = 15;
+constexpr int kMinBoxWidth = 40;
+constexpr int kMinBoxHeight = 20;
+constexpr int kPanelMargin = 6;
+
+// Box names are never given twice in a process: a generation run that still
+// holds the names of destroyed boxes must not find new boxes under them.
+int nextBoxSerial = 1;
+
+QString Name(const std::string& gbk) { return platform::FromGbk(gbk); }
+
+// The caption of column 1 of `list`'s selected row ("" without one).
+std::string SelectedCell(const std::string& list) {
+  return forms::ListGetCell(kMain, list, forms::ListSelectedRow(kMain, list), 1);
+}
+
+// Appends one numbered row per result row, column 1 from `column`. An empty
+// result has no row to read.
+void FillNumberedList(const std::string& list, Statement stmt, int column) {
+  int number = 1;
+  for (bool on_row = NameDatabase.DataCount(stmt) > 0; on_row; on_row = NameDatabase.NextRow(stmt)) {
+    forms::ListAppendRow(kMain, list, {std::to_string(number++), NameDatabase.ColumnText(stmt, column)}, false);
+    forms::ProcessEvents();
+  }
+}
+
+void DestroyPoemCharBoxes() {
+  for (const PoemCharBox& box : PoemCharBoxes.Snapshot()) {
+    delete qobject_cast<QWidget*>(platform::FindControl(Name(box.window), Name(box.control)));
+  }
+  PoemCharBoxes.Clear();
+}
+
+}  // namespace
+
+QGroupBox* BuildPoemCharGroup() {
+  auto* group = new QGroupBox;
+  group->setObjectName(QStringLiteral(u"分组框_诗词字符"));
+  group->setMinimumHeight(300);
+  auto* layout = new QVBoxLayout(group);
+  layout->setContentsMargins(2, 2, 2, 2);
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName(QStringLiteral("poemCharScroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  auto* panel = new QWidget;
+  panel->setObjectName(QStringLiteral("poemCharPanel"));
+  auto* template_box = new QCheckBox(panel);
+  template_box->setObjectName(Name(kTemplateBox));
+  template_box->hide();  // the pattern of the character boxes
+  scroll->setWidget(panel);
+  layout->addWidget(scroll);
+  return group;
+}
+
+void FillPoetList() {
+  static const std::string kSql = "select * from MK_Poet order by OrderId ASC";
+  Statement stmt = NameDatabase.Query(kSql);
+  forms::ListClear(kMain, kPoetList);
+  FillNumberedList(kPoetList, stmt, kPoetColumn);
+  NameDatabase.Finalize(stmt);
+}
+
+void ShowPoemPicker() {
+  FillPoetList();
+  forms::ListSelectRow(kMain, kPoetList, 0);
+  OnPoetSelected();
+  forms::SetCurrentIndex(kMain, kMainTabs, kPoemPickerPage);
+}
+
+void OnPoetListChanged() { OnPoetSelected(); }
+
+void OnPoetSelected() {
+  static const std::string kSql = "select * from MK_全唐诗 where 作者=?";
+  Statement stmt = NameDatabase.Query(kSql, {SqlValue::Text(SelectedCell(kPoetList))});
+  forms::ListClear(kMain, kPoemTitles);
+  FillNumberedList(kPoemTitles, stmt, kTitleColumn);
+  NameDatabase.Finalize(stmt);
+  forms::ListSelectRow(kMain, kPoemTitles, 0);
+}
+
+void OnPoemListChanged() { OnPoemSelected(); }
+
+void OnPoemSelected() {
+  static const std::string kSql = "select * from MK_全唐诗 where 标题=?";
+  const std::string title = SelectedCell(kPoemTitles);
+  // The first poem of that title, whoever wrote it; the heading names the
+  // selected poet all the same.
+  Statement stmt = NameDatabase.Query(kSql, {SqlValue::Text(title)});
+  const std::string page = PoemPage(SelectedCell(kPoetList), title, NameDatabase.ColumnText(stmt, kContentColumn));
+  WritePageFile(kPoemPageFile, page);
+  NameDatabase.Finalize(stmt);
+  auto* view = platform::FindControlAs<platform::BrowserView>(Name(kMain), QStringLiteral(u"网页浏览框1"));
+  if (view != nullptr) view->Navigate(QFile::decodeName(QByteArray::fromStdString(DataFilePath(kPoemPageFile))));
+}
+
+bool OnPoemBrowserContextMenu() { return false; }
+
+void OnUsePoemClicked() {
+  DestroyPoemCharBoxes();
+  const int row = forms::ListSelectedRow(kMain, kPoemTitles);
+  if (row < 0) {
+    ShowMessage(kChoosePoem, platform::kMbOk, kHintTitle);
+    return;
+  }
+  static const std::string kSql = "select * from MK_全唐诗 where 标题=?";
+  Statement stmt = NameDatabase.Query(kSql, {SqlValue::Text(forms::ListGetCell(kMain, kPoemTitles, row, 1))});
+  std::string content = NameDatabase.ColumnText(stmt, kContentColumn);
+  const std::string marks = NameDatabase.ColumnText(stmt, kMarksColumn);
+  NameDatabase.Finalize(stmt);
+  ReplaceAll(&content, "，", "");
+  ReplaceAll(&content, "。", "");
+  TextArray characters;
+  SplitCharacters(content, &characters);
+
+  auto* template_box = platform::FindControlAs<QCheckBox>(Name(kMain), Name(kTemplateBox));
+  if (template_box == nullptr) return;
+  QWidget* panel = template_box->parentWidget();
+  std::vector<PoemCharBox> boxes;
+  std::vector<QWidget*> widgets;
+  for (const std::string& character : characters) {
+    auto* box = new QCheckBox(panel);
+    box->setFont(template_box->font());
+    box->setObjectName(Name(kTemplateBox) + QLatin1Char('_') + QString::number(nextBoxSerial++));
+    box->show();
+    box->setText(Name(character));
+    box->setChecked(ContainsText(marks, character));
+    boxes.push_back({kMain, platform::ToGbk(box->objectName())});
+    widgets.push_back(box);
+  }
+  PoemCharBoxes.Replace(std::move(boxes));
+  LayoutPoemCharBoxes(widgets);
+  forms::SetCurrentIndex(kMain, kPoemTabs, kPoemCharsPage);
+}
+
+void LayoutPoemCharBoxes(const std::vector<QWidget*>& boxes) {
+  if (boxes.empty()) return;
+  int width = kMinBoxWidth;
+  int height = kMinBoxHeight;
+  for (QWidget* box : boxes) {
+    const QSize hint = box->sizeHint();
+    width = std::max(width, hint.width());
+    height = std::max(height, hint.height());
+  }
+  const int count = static_cast<int>(boxes.size());
+  for (int i = 1; i <= count; ++i) {
+    const int row = (i - 1) / kBoxesPerRow;
+    const int column = i - kBoxesPerRow * row;
+    boxes[i - 1]->setGeometry(kPanelMargin + (column - 1) * width, kPanelMargin + row * height, width, height);
+    boxes[i - 1]->update();
+  }
+  const int rows = (count + kBoxesPerRow - 1) / kBoxesPerRow;
+  QWidget* panel = boxes.front()->parentWidget();
+  if (panel != nullptr) {
+    panel->setMinimumSize(2 * kPanelMargin + std::min(count, kBoxesPerRow) * width, 2 * kPanelMargin + rows * height);
+  }
+}
+
+void OnSelectAllCharsClicked() {
+  for (const PoemCharBox& box : PoemCharBoxes.Snapshot()) forms::SetChecked(box.window, box.control, true);
+}
+
+void OnInvertCharsClicked() {
+  for (const PoemCharBox& box : PoemCharBoxes.Snapshot()) {
+    forms::SetChecked(box.window, box.control, !forms::IsChecked(box.window, box.control));
+  }
+}
+
+void OnClearCharsClicked() {
+  for (const PoemCharBox& box : PoemCharBoxes.Snapshot()) forms::SetChecked(box.window, box.control, false);
+}
