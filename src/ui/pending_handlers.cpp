@@ -3,7 +3,6 @@
 #include "ui/pending_handlers.h"
 
 void ApplyStartupSkin() {}
-void ComputeStartupBirthChart() {}
 void ResetGenerationCharacter() {}
 void OnStartNamingClicked() {}
 void OnHighScoreGenerateClicked() {}

@@ -1,7 +1,7 @@
 // Routines that the main window and the candidate window call or bind to
 // their controls but that belong to other parts of the program (generation
 // controls, filters, exports, detail pages, poem picker, skins, links, the
-// birth chart, the name-score and lookup windows). pending_handlers.cpp and
+// name-score and lookup windows). pending_handlers.cpp and
 // pending_windows.cpp hold interim bodies, one per routine; each is deleted
 // there when its real one is written.
 #pragma once
@@ -11,9 +11,6 @@ class QWidget;
 // --- Start-up and exit steps ---
 // Applies the start-up skin (夏天, empty password, no adjustments).
 void ApplyStartupSkin();
-// The birth chart of the main window's selected date, written into the
-// hidden BirthChartWindow (ComputeBirthChart with no date).
-void ComputeStartupBirthChart();
 // Clears the generation character flag anyFixed of GenerationCharSettings.
 void ResetGenerationCharacter();
 // Ends an active generation run: sets the stop request and waits, processing
@@ -21,9 +18,6 @@ void ResetGenerationCharacter();
 void EndActiveRun();
 
 // --- Windows of other parts ---
-// Loads BirthChartWindow hidden, not modal and without owner; it lives to the
-// end of the program (closing only hides it).
-QWidget* LoadBirthChartWindow();
 // Loads NameScoreWindow, shown, not modal and without owner; destroyed when
 // closed.
 QWidget* LoadNameScoreWindow();

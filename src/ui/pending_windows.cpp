@@ -4,7 +4,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 #include "ui/pending_handlers.h"
@@ -27,21 +26,6 @@ QWidget* DateRow(const QStringList& combo_names) {
 }
 
 }  // namespace
-
-QWidget* LoadBirthChartWindow() {
-  auto* window = new QWidget(nullptr, Qt::Window);
-  window->setObjectName(QStringLiteral("BirthChartWindow"));
-  window->setWindowTitle(QStringLiteral(u"生辰八字查询"));
-  window->resize(792, 489);
-  auto* layout = new QVBoxLayout(window);
-  layout->addWidget(NamedLabel(QStringLiteral(u"透明标签_起名日期"), QString()));
-  layout->addWidget(DateRow({QStringLiteral(u"组合框_八字年份"), QStringLiteral(u"组合框_八字月份"),
-                             QStringLiteral(u"组合框_八字日子"), QStringLiteral(u"组合框_八字时间")}));
-  auto* chart = new QPlainTextEdit;
-  chart->setObjectName(QStringLiteral(u"编辑框_八字信息"));
-  layout->addWidget(chart);
-  return window;
-}
 
 QWidget* LoadNameScoreWindow() {
   auto* window = new QWidget(nullptr, Qt::Window);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/birth_chart.h"
 #include "frame/globals.h"
 #include "frame/show_message.h"
 #include "platform/forms.h"
@@ -19,6 +20,7 @@
 #include "platform/single_instance.h"
 #include "platform/web_site.h"
 #include "store/name_database_load.h"
+#include "ui/birth_chart_window.h"
 #include "ui/candidate_names_window.h"
 #include "ui/date_lists.h"
 #include "ui/main_window_commands.h"
@@ -94,7 +96,7 @@ void OnMainWindowCreated() {
   QCoreApplication::processEvents();
 
   FillMainDateLists();
-  ComputeStartupBirthChart();
+  ComputeBirthChart();  // no date: the main window's selection
   rememberedSurname = forms::GetText(kMainWindowName, "编辑框_姓氏");
   OnClassicModeClicked();
   RestoreSettings();
