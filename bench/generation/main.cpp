@@ -242,7 +242,7 @@ void RunOnceInWindow(const char* title, const std::string& mode, const std::stri
 
 int main(int argc, char** argv) {
   const std::string which = argc > 1 ? argv[1] : "all";
-  if (which.rfind("qt-", 0) == 0) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);  // never needs a display
   QApplication app(argc, argv);
   CreateGlobals();
   const std::string build_dir = NAMESMITH_BENCH_BUILD_DIR;
