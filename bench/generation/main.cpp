@@ -5,16 +5,29 @@
 // in-memory stand-in for the windows. Prints wall time, candidates per second,
 // rows listed and the process's peak resident memory.
 //
-// Usage: bench_generation [high|super|full|all]
+// Usage: bench_generation [high|super|full|all|qt-high|qt-super]
 //
 // "full" is a third high-score run with every three-talent configuration made
 // 大凶 in the in-memory copy, so that no name reaches 90: the run scores every
 // candidate, the slowest a high-score run can be.
 //
+// "qt-high" and "qt-super" run the same on the generation worker against real
+// Qt controls of the same names (offscreen) through the Qt control-access
+// layer, the UI thread processing events until the run has ended: what the
+// control accesses cost in the program itself.
+//
 // The name database: <build>/data/namedata.db loaded as the program loads it,
 // when that file exists; else a made-up in-memory dictionary in which every
 // pool character is usable (so the candidate counts are the full ones).
 #include <sys/stat.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <chrono>
 #include <cstdio>
@@ -25,12 +38,18 @@
 #include "engine/data/name_pools.h"
 #include "engine/five_grids.h"
 #include "engine/generation/generate_names.h"
+#include "engine/generation/generation_thread.h"
 #include "engine/generation/main_window_controls.h"
 #include "engine/run_state.h"
 #include "frame/globals.h"
 #include "frame/split_characters.h"
 #include "platform/message_box.h"
 #include "platform/program_dir.h"
+#include "platform/qt/part_status_bar.h"
+#include "platform/qt/qt_forms_backend.h"
+#include "platform/qt/report_list_view.h"
+#include "platform/qt_text.h"
+#include "platform/worker_thread.h"
 #include "store/name_database_load.h"
 #include "store/name_database_schema.h"
 #include "support/fake_forms.h"
@@ -160,10 +179,71 @@ void RunOnce(const char* title, const std::string& mode, const std::string& list
               rows.empty() ? "-" : rows.front()[7].c_str(), boxes, PeakResidentMiB());
 }
 
+// A window named like the main window with the controls a run reads and
+// writes (writes to the controls it lacks do nothing).
+class StandInWindow : public QWidget {
+ public:
+  StandInWindow() {
+    setObjectName(platform::FromGbk(kMainWindow));
+    auto* layout = new QVBoxLayout(this);
+    auto add = [&](QWidget* widget, const std::string& name) {
+      widget->setObjectName(platform::FromGbk(name));
+      layout->addWidget(widget);
+    };
+    add(new QLineEdit(QStringLiteral(u"张")), kSurnameBox);
+    auto* sex = new QComboBox;
+    sex->addItems({QStringLiteral(u"男"), QStringLiteral(u"女")});
+    add(sex, kSexCombo);
+    auto* length = new QComboBox;
+    length->addItems({QStringLiteral(u"一字"), QStringLiteral(u"二字")});
+    length->setCurrentIndex(1);
+    add(length, kNameLengthCombo);
+    add(new QRadioButton, kHighScoreRadio);
+    add(new QRadioButton, kSuperAuspiciousRadio);
+    add(new QLabel, kStatusLabel);
+    add(new platform::PartStatusBar(3), kStatusBar);
+    auto* master = new QCheckBox;
+    master->setChecked(true);
+    add(master, kMustHaveMaster);
+    for (const char* element : {"金", "木", "水", "火", "土"}) {
+      auto* box = new QCheckBox(platform::FromGbk(element));
+      box->setChecked(true);
+      add(box, std::string("选择框_") + element + "2");
+    }
+    std::vector<platform::ListColumn> columns(8, platform::ListColumn{QString(), 60});
+    add(new platform::ReportListView(columns), kHighScoreList);
+    add(new platform::ReportListView(columns), kSuperList);
+  }
+};
+
+void RunOnceInWindow(const char* title, const std::string& mode, const std::string& list) {
+  platform::InstallQtFormsBackend();
+  StandInWindow window;
+  window.show();
+  forms::SetChecked(kMainWindow, mode, true);
+  int boxes = 0;
+  platform::SetMessageBoxHook([&boxes](const platform::MessageBoxRequest&) {
+    ++boxes;
+    return platform::kIdOk;
+  });
+  const auto start = std::chrono::steady_clock::now();
+  StartGenerationThread();
+  GenerationThread.WaitProcessingEvents();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  platform::SetMessageBoxHook(nullptr);
+  const int rows = forms::ListRowCount(kMainWindow, list);
+  std::printf("%s: %.2f s, %zu candidates, %d rows listed, top score %s, %d message box(es), peak RSS %.0f MiB\n",
+              title, seconds, RunGivenNames.size(), rows,
+              rows > 0 ? forms::ListGetCell(kMainWindow, list, 0, 7).c_str() : "-", boxes, PeakResidentMiB());
+  forms::SetBackend(nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string which = argc > 1 ? argv[1] : "all";
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);  // never needs a display
+  QApplication app(argc, argv);
   CreateGlobals();
   const std::string build_dir = NAMESMITH_BENCH_BUILD_DIR;
   if (FileExists(build_dir + "/data/namedata.db")) {
@@ -185,6 +265,10 @@ int main(int argc, char** argv) {
   if (which == "full" || which == "all") {
     NameDatabase.Execute("update MK_三才配置 set 吉凶='大凶'");
     RunOnce("high score, nothing reaching 90", kHighScoreRadio, kHighScoreList);
+  }
+  if (which == "qt-high") RunOnceInWindow("high score, Qt controls", kHighScoreRadio, kHighScoreList);
+  if (which == "qt-super") {
+    RunOnceInWindow("super-auspicious, Qt controls (includes its 1 s start pause)", kSuperAuspiciousRadio, kSuperList);
   }
   NameDatabase.CloseDatabase();
   FreeGlobals();

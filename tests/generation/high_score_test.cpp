@@ -153,6 +153,27 @@ TEST(HighScoreRun, OneCharacterNamesListEveryUsableCharacterAfterOneMessage) {
   EXPECT_EQ(fixture.Control(kStatusBar).status_parts[0], texts::kDoneShortStatus);
 }
 
+TEST(HighScoreRun, TwoCharacterFamilyNameJoinsThePoolCharacterByCharacter) {
+  RunFixture fixture;
+  SetUpFourCharacterWorld(fixture);
+  fixture.AddCharacter("欧", 8, 15, "土");
+  fixture.AddCharacter("阳", 6, 17, "火");
+  fixture.Control(kSurnameBox).text = "欧阳";
+  fixture.Control(kNameLengthCombo).text = "一字";
+  GenerateNames();
+
+  // Both characters are appended although the boys' pool holds them already;
+  // a candidate holding only one of them is scored like any other (张 is no
+  // pool character now).
+  ASSERT_EQ(CharacterPool.size(), 1856u);
+  EXPECT_EQ(CharacterPool[1854], "欧");
+  EXPECT_EQ(CharacterPool[1855], "阳");
+  std::multiset<std::string> listed;
+  for (const std::string& name : fixture.Column(kHighScoreList, 1)) listed.insert(name);
+  EXPECT_EQ(listed, (std::multiset<std::string>{"欧阳志", "欧阳明", "欧阳华", "欧阳强", "欧阳欧", "欧阳欧",
+                                                "欧阳阳", "欧阳阳"}));
+}
+
 TEST(HighScoreRun, StopsAtTenThousandRows) {
   RunFixture fixture;
   // Ten pool characters and the family name, every number and configuration
