@@ -104,8 +104,8 @@ QWidget* LoadNameScoreWindow() {
   }
   if (window != nullptr) {
     for (const char16_t* name : kDateCombos) {
-      if (auto* combo = platform::FindControlAs<QComboBox>(QString::fromLatin1(kNameScoreWindowName), QString::fromUtf16(name)))
-        combo->clear();
+      auto* combo = platform::FindControlAs<QComboBox>(window->objectName(), QString::fromUtf16(name));
+      if (combo != nullptr) combo->clear();
     }
   } else {
     window = new NameScoreWindow;
