@@ -10,6 +10,7 @@
 #include "platform/qt_text.h"
 #include "ui/date_lists.h"
 #include "ui/main_window.h"
+#include "ui/name_score_window.h"
 #include "ui/pending_handlers.h"
 #include "ui/startup_exit.h"
 #include "ui/texts.h"

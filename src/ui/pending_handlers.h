@@ -18,9 +18,6 @@ void ResetGenerationCharacter();
 void EndActiveRun();
 
 // --- Windows of other parts ---
-// Loads NameScoreWindow, shown, not modal and without owner; destroyed when
-// closed.
-QWidget* LoadNameScoreWindow();
 // Loads CharacterLookupWindow (form TalvoRarUzuWord) modal, owned by `owner`.
 void LoadCharacterLookupWindow(QWidget* owner);
 

@@ -1,0 +1,170 @@
+#include "ui/name_score_window.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <string>
+
+#include "engine/analyze_name.h"
+#include "engine/birth_chart.h"
+#include "engine/generation/name_list_row.h"
+#include "frame/show_message.h"
+#include "platform/forms.h"
+#include "platform/qt/control_lookup.h"
+#include "ui/name_detail_entry.h"
+#include "ui/texts.h"
+#include "ui/widget_factory.h"
+
+namespace {
+
+constexpr char kScoreList[] = "超级列表框_评分列表";
+
+// The date lists, in the order year, month, day, hour, minute. The minute
+// list is filled by the opening command but never shown or read.
+constexpr const char16_t* kDateCombos[] = {u"组合框_评分年份", u"组合框_评分月份", u"组合框_评分日子",
+                                           u"组合框_评分时间", u"组合框_评分分钟"};
+
+// Places `widget` in `parent` at the given position and size.
+template <typename W>
+W* Place(W* widget, QWidget* parent, int x, int y, int width, int height) {
+  widget->setParent(parent);
+  widget->setGeometry(x, y, width, height);
+  return widget;
+}
+
+class NameScoreWindow : public QWidget {
+ public:
+  NameScoreWindow() : QWidget(nullptr, Qt::Window) {
+    setObjectName(QString::fromLatin1(kNameScoreWindowName));
+    setWindowTitle(QStringLiteral(u"姓名评分"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    move(50, 50);
+    resize(846, 478);
+
+    auto* inputs = Place(new QGroupBox, this, 4, 2, 765, 86);
+    inputs->setObjectName(QStringLiteral(u"分组框11"));
+    Place(NamedLabel(QStringLiteral(u"透明标签29"), QStringLiteral(u"姓氏:")), inputs, 8, 13, 32, 24);
+    Place(new QLineEdit, inputs, 48, 16, 32, 20)->setObjectName(QStringLiteral(u"编辑框_评分姓氏"));
+    Place(NamedLabel(QStringLiteral(u"透明标签27"), QStringLiteral(u"名字:")), inputs, 91, 13, 32, 24);
+    Place(new QLineEdit, inputs, 133, 16, 60, 20)->setObjectName(QStringLiteral(u"编辑框_评分名字"));
+    Place(NamedLabel(QStringLiteral(u"透明标签26"), QStringLiteral(u"公历出生日期(即阳历):")), inputs, 213, 14, 124,
+          24);
+    struct DateField {
+      const char16_t* combo;
+      int x, width;
+      const char16_t* unit_label;
+      const char16_t* unit;
+      int unit_x;
+    };
+    const DateField fields[] = {{kDateCombos[0], 345, 56, u"透明标签25", u"年", 401},
+                                {kDateCombos[1], 418, 40, u"透明标签24", u"月", 459},
+                                {kDateCombos[2], 476, 40, u"透明标签23", u"日", 517},
+                                {kDateCombos[3], 533, 40, u"透明标签22", u"时", 573}};
+    for (const DateField& f : fields) {
+      Place(NamedCombo(QString::fromUtf16(f.combo)), inputs, f.x, 17, f.width, 20);
+      Place(NamedLabel(QString::fromUtf16(f.unit_label), QString::fromUtf16(f.unit)), inputs, f.unit_x, 14, 16, 24);
+    }
+    Place(NamedButton(QStringLiteral(u"按钮_评分"), QStringLiteral(u"评分测算"), &OnScoreClicked), inputs, 592, 14,
+          65, 25);
+    QComboBox* minutes = Place(NamedCombo(QString::fromUtf16(kDateCombos[4])), inputs, 696, 49, 37, 20);
+    minutes->setEnabled(false);
+    minutes->hide();
+    Place(NamedLabel(QStringLiteral(u"透明标签21"), QStringLiteral(u"分")), inputs, 744, 46, 16, 24)->hide();
+    QLabel* note = Place(
+        NamedLabel(QStringLiteral(u"透明标签1"),
+                   QStringLiteral(u"姓名评分:是指对姓名笔画的一种分析,也叫五格剖象法,分数只跟姓名笔画有关,"
+                                  u"跟出生日期无关;出生日期只测算八字五行缺失,如出生日期测算后是五行缺土,"
+                                  u"而姓名的五行有带土,则会更好")),
+        inputs, 8, 49, 516, 25);
+    note->setWordWrap(true);
+
+    auto* names = Place(new QGroupBox(QStringLiteral(u"姓名列表(双击姓名可查看详细解释)")), this, 3, 95, 837, 352);
+    names->setObjectName(QStringLiteral(u"分组框12"));
+    const std::vector<platform::ListColumn> columns = {
+        {QStringLiteral(u"编号"), 40},  {QStringLiteral(u"姓名"), 80},
+        {QStringLiteral(u"简体笔划"), 80}, {QStringLiteral(u"繁体笔划"), 80},
+        {QStringLiteral(u"五行"), 80},  {QStringLiteral(u"五格"), 120},
+        {QStringLiteral(u"三才"), 60},  {QStringLiteral(u"评分"), 60},
+        {QStringLiteral(u"五行缺失(跟出生日期有关)"), 200}};
+    Place(NamedList(QStringLiteral(u"超级列表框_评分列表"), columns, &OnScoreListDoubleClicked), names, 4, 19, 833, 325);
+
+    OnScoreWindowCreated();
+  }
+};
+
+}  // namespace
+
+QWidget* LoadNameScoreWindow() {
+  QWidget* window = platform::FindWindowByName(QString::fromLatin1(kNameScoreWindowName));
+  if (window != nullptr && !window->isVisible()) {
+    // Closed, its deletion still pending: gone now, so that no lookup by
+    // name finds it in place of the new window.
+    delete window;
+    window = nullptr;
+  }
+  if (window != nullptr) {
+    for (const char16_t* name : kDateCombos) {
+      auto* combo = platform::FindControlAs<QComboBox>(window->objectName(), QString::fromUtf16(name));
+      if (combo != nullptr) combo->clear();
+    }
+  } else {
+    window = new NameScoreWindow;
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return window;
+}
+
+void OnScoreClicked() {
+  const std::string family = forms::GetText(kNameScoreWindowName, "编辑框_评分姓氏");
+  if (family.empty()) {
+    ShowMessage("请输入姓氏", 0, "提示");
+    return;
+  }
+  const std::string given = forms::GetText(kNameScoreWindowName, "编辑框_评分名字");
+  if (given.empty()) {
+    ShowMessage("请输入名字", 0, "提示");
+    return;
+  }
+  NameAnalysis analysis;
+  const int32_t score = AnalyzeName(family, given, &analysis);
+
+  // A name already listed keeps its row and its date: the page is rewritten
+  // but neither the chart nor the list changes.
+  const std::string fullName = family + "\r\n" + given;
+  for (const std::string& listed : forms::ListGetColumn(kNameScoreWindowName, kScoreList, 1)) {
+    if (listed == fullName) return;
+  }
+
+  const std::string year = forms::GetText(kNameScoreWindowName, "组合框_评分年份");
+  const std::string month = forms::GetText(kNameScoreWindowName, "组合框_评分月份");
+  const std::string day = forms::GetText(kNameScoreWindowName, "组合框_评分日子");
+  const std::string hour = forms::GetText(kNameScoreWindowName, "组合框_评分时间");
+  ComputeBirthChart(year, month, day, hour);
+  // Recomputes 缺五行标签 from the chart just written; the returned text has
+  // a colon that this window's column does not want, so the label is read.
+  MissingElements();
+  const std::string missing = forms::GetText(kBirthChartWindowName, "缺五行标签");
+
+  forms::Cells cells = NameListRowCells(forms::ListRowCount(kNameScoreWindowName, kScoreList) + 1, family, given,
+                                        analysis, score);
+  cells[1] = fullName;
+  cells.push_back(year + "年" + month + "月" + day + "日" + hour + "时:" +
+                  (missing.empty() ? std::string("五行不缺") : "五行缺" + missing));
+  forms::ListAppendRow(kNameScoreWindowName, kScoreList, cells, false);
+}
+
+void OnScoreWindowCreated() {}
+
+void OnScoreListDoubleClicked() {
+  const int row = forms::ListSelectedRow(kNameScoreWindowName, kScoreList);
+  if (row < 0) return;
+  const std::string fullName = forms::ListGetCell(kNameScoreWindowName, kScoreList, row, 1);
+  const size_t lineBreak = fullName.find("\r\n");
+  if (lineBreak == std::string::npos) return;  // no family name
+  const std::string family = fullName.substr(0, lineBreak);
+  const std::string given = fullName.substr(lineBreak + 2);
+  if (family.empty() || given.empty()) return;  // the analysis needs both
+  ShowNameDetail(fullName, family, given);
+}
