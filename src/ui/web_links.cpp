@@ -2,6 +2,7 @@
 
 #include "frame/show_message.h"
 #include "platform/message_box.h"
+#include "platform/qt/control_lookup.h"
 #include "platform/shell_open.h"
 #include "platform/web_site.h"
 #include "ui/about_window.h"
@@ -9,7 +10,6 @@
 #include "ui/pending_handlers.h"
 #include "ui/site_paths.h"
 #include "ui/texts.h"
-#include "platform/qt/control_lookup.h"
 
 namespace {
 
