@@ -21,8 +21,6 @@ void EndActiveRun();
 // Loads NameScoreWindow, shown, not modal and without owner; destroyed when
 // closed.
 QWidget* LoadNameScoreWindow();
-// Loads CharacterLookupWindow (form TalvoRarUzuWord) modal, owned by `owner`.
-void LoadCharacterLookupWindow(QWidget* owner);
 
 // --- Generation controls ---
 void OnStartNamingClicked();
@@ -54,14 +52,6 @@ void OnNicknameExportClicked();
 void OnEnglishExportClicked();
 void OnCandidateExportClicked();
 void OnClassicExportClicked();
-
-// --- Detail pages (double clicks on the lists) ---
-void OnHighScoreListDoubleClicked();
-void OnSuperAuspiciousListDoubleClicked();
-void OnCombinationListDoubleClicked();
-void OnPoemNameListDoubleClicked();
-void OnNicknameListDoubleClicked();
-void OnCandidateListDoubleClicked();
 
 // --- English-name pronunciation ---
 void OnEnglishNameDoubleClicked();

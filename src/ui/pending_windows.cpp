@@ -47,13 +47,3 @@ QWidget* LoadNameScoreWindow() {
   window->show();
   return window;
 }
-
-void LoadCharacterLookupWindow(QWidget* owner) {
-  auto* window = new QWidget(owner, Qt::Window);
-  window->setObjectName(QStringLiteral("CharacterLookupWindow"));
-  window->setProperty("formName", QStringLiteral("TalvoRarUzuWord"));
-  window->setWindowTitle(QStringLiteral(u"汉字查询"));
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  window->setWindowModality(Qt::ApplicationModal);
-  window->show();
-}
