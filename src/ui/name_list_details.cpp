@@ -5,6 +5,7 @@
 #include "frame/show_message.h"
 #include "platform/forms.h"
 #include "platform/message_box.h"
+#include "ui/candidate_entry.h"
 #include "ui/name_detail_window.h"
 #include "ui/texts.h"
 
@@ -28,13 +29,9 @@ int SelectedName(const std::string& window, const std::string& list, std::string
   return full_name->empty() ? -1 : row;
 }
 
-// The result lists hold the full name only: the family name is what the box
-// holds now, and its length (one character or two) says how much of the
-// full name to drop.
 NameParts SplitByFamilyNameBox(const std::string& full_name) {
   NameParts parts{forms::GetText(kMainWindowName, kFamilyNameBox), std::string()};
-  const size_t family_bytes = parts.family.size() <= 2 ? 2 : 4;
-  if (full_name.size() > family_bytes) parts.given = full_name.substr(family_bytes);
+  parts.given = GivenNameAfterFamilyName(full_name, parts.family);
   return parts;
 }
 
@@ -42,18 +39,6 @@ NameParts SplitAtLineBreak(const std::string& full_name) {
   const size_t at = full_name.find("\r\n");
   if (at == std::string::npos) return {std::string(), full_name};
   return {full_name.substr(0, at), full_name.substr(at + 2)};
-}
-
-// The poem and nickname lists remember a viewed name as a candidate, once.
-void AddToCandidates(const NameParts& name, const std::string& list, int row) {
-  const std::string entry = name.family + "\r\n" + name.given;
-  const int count = forms::ListRowCount(kCandidateWindowName, kCandidateList);
-  for (int i = 0; i < count; ++i) {
-    if (forms::ListGetCell(kCandidateWindowName, kCandidateList, i, 1) == entry) return;
-  }
-  forms::Cells cells = {std::to_string(count + 1), entry};
-  for (int column = 2; column <= 7; ++column) cells.push_back(forms::ListGetCell(kMainWindowName, list, row, column));
-  forms::ListAppendRow(kCandidateWindowName, kCandidateList, cells, false);
 }
 
 void OpenFromResultList(const std::string& list, bool add_to_candidates) {
@@ -65,7 +50,8 @@ void OpenFromResultList(const std::string& list, bool add_to_candidates) {
   // without a window and without a candidate.
   if (name.family.empty() || name.given.empty()) return;
   OpenNameDetails(full_name, name.family, name.given);
-  if (add_to_candidates) AddToCandidates(name, list, row);
+  // The poem and nickname lists remember a viewed name as a candidate.
+  if (add_to_candidates) AddCandidateFromResultRow(list, row, name.family, name.given);
 }
 
 void OpenFromLineBreakList(const std::string& window, const std::string& list) {

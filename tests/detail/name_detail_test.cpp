@@ -85,6 +85,10 @@ TEST_F(DetailTest, HighScoreRowShowsScoreCharacterAndFamilyNamePages) {
   EXPECT_EQ(printed_, std::vector<platform::BrowserView*>{Browser(kDetail, 6)});
   EXPECT_TRUE(window->isVisible());
 
+  window->resize(800, 600);
+  EXPECT_EQ(DetailTabs()->size(), QSize(799, 530));
+  for (int number = 1; number <= 6; ++number) EXPECT_EQ(Browser(kDetail, number)->size(), QSize(792, 496));
+
   // 退出 destroys the window; the pages stay.
   ClickToolbar(kDetail, 10);
   EXPECT_EQ(Window(kDetail), nullptr);
