@@ -8,6 +8,7 @@
 #include "platform/ini_file.h"
 #include "platform/qt/control_lookup.h"
 #include "platform/qt_text.h"
+#include "ui/character_lookup_window.h"
 #include "ui/date_lists.h"
 #include "ui/main_window.h"
 #include "ui/name_score_window.h"

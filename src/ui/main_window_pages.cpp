@@ -12,6 +12,7 @@
 #include "platform/qt/browser_view.h"
 #include "ui/main_window.h"
 #include "ui/main_window_commands.h"
+#include "ui/name_list_details.h"
 #include "ui/pending_handlers.h"
 #include "ui/poem_picker.h"
 #include "ui/result_lists.h"

@@ -11,7 +11,7 @@
 #include "frame/show_message.h"
 #include "platform/forms.h"
 #include "platform/qt/control_lookup.h"
-#include "ui/name_detail_entry.h"
+#include "ui/name_list_details.h"
 #include "ui/texts.h"
 #include "ui/widget_factory.h"
 
@@ -157,14 +157,3 @@ void OnScoreClicked() {
 
 void OnScoreWindowCreated() {}
 
-void OnScoreListDoubleClicked() {
-  const int row = forms::ListSelectedRow(kNameScoreWindowName, kScoreList);
-  if (row < 0) return;
-  const std::string fullName = forms::ListGetCell(kNameScoreWindowName, kScoreList, row, 1);
-  const size_t lineBreak = fullName.find("\r\n");
-  if (lineBreak == std::string::npos) return;  // no family name
-  const std::string family = fullName.substr(0, lineBreak);
-  const std::string given = fullName.substr(lineBreak + 2);
-  if (family.empty() || given.empty()) return;  // the analysis needs both
-  ShowNameDetail(fullName, family, given);
-}

@@ -23,7 +23,3 @@ void OnScoreClicked();
 // The created event: nothing.
 void OnScoreWindowCreated();
 
-// Double click on 超级列表框_评分列表: opens the name detail window for the
-// selected row, splitting its column 1 at the CR LF into family name and
-// given name. Nothing without a selected row or when either part is empty.
-void OnScoreListDoubleClicked();

@@ -17,12 +17,6 @@ void OnThirdCharElementClicked() {}
 void OnAllMustHaveElementClicked() {}
 void OnAllMustNotHaveElementClicked() {}
 void OnGenerationCharLabelReleased() {}
-void OnHighScoreListDoubleClicked() {}
-void OnSuperAuspiciousListDoubleClicked() {}
-void OnCombinationListDoubleClicked() {}
-void OnPoemNameListDoubleClicked() {}
-void OnNicknameListDoubleClicked() {}
-void OnCandidateListDoubleClicked() {}
 void OnSkinPurpleSelected() {}
 void OnSkinSkyBlueSelected() {}
 void OnSkinLotusPondSelected() {}

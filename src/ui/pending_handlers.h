@@ -18,8 +18,6 @@ void ResetGenerationCharacter();
 void EndActiveRun();
 
 // --- Windows of other parts ---
-// Loads CharacterLookupWindow (form TalvoRarUzuWord) modal, owned by `owner`.
-void LoadCharacterLookupWindow(QWidget* owner);
 
 // --- Generation controls ---
 void OnStartNamingClicked();
@@ -51,14 +49,6 @@ void OnNicknameExportClicked();
 void OnEnglishExportClicked();
 void OnCandidateExportClicked();
 void OnClassicExportClicked();
-
-// --- Detail pages (double clicks on the lists) ---
-void OnHighScoreListDoubleClicked();
-void OnSuperAuspiciousListDoubleClicked();
-void OnCombinationListDoubleClicked();
-void OnPoemNameListDoubleClicked();
-void OnNicknameListDoubleClicked();
-void OnCandidateListDoubleClicked();
 
 // --- English-name pronunciation ---
 void OnEnglishNameDoubleClicked();

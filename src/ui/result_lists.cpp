@@ -8,6 +8,7 @@
 #include "frame/globals.h"
 #include "platform/forms.h"
 #include "platform/qt/control_lookup.h"
+#include "ui/candidate_entry.h"
 #include "ui/main_window.h"
 #include "ui/texts.h"
 
@@ -37,17 +38,5 @@ void OnAddToCandidatesSelected() {
   if (row < 0) return;
   const std::string full_name = forms::ListGetCell(kMainWindowName, menuSourceList, row, 1);
   const std::string surname = forms::GetText(kMainWindowName, "编辑框_姓氏");
-  const size_t surname_bytes = surname.size() < 3 ? 2 : 4;
-  const std::string given = full_name.size() > surname_bytes ? full_name.substr(surname_bytes) : std::string();
-  const std::string entry = surname + "\r\n" + given;
-
-  const int count = forms::ListRowCount(kCandidateWindowName, kCandidateList);
-  for (int i = 0; i < count; ++i) {
-    if (forms::ListGetCell(kCandidateWindowName, kCandidateList, i, 1) == entry) return;
-  }
-  forms::Cells cells = {std::to_string(count + 1), entry};
-  for (int column = 2; column <= 7; ++column) {
-    cells.push_back(forms::ListGetCell(kMainWindowName, menuSourceList, row, column));
-  }
-  forms::ListAppendRow(kCandidateWindowName, kCandidateList, cells, false);
+  AddCandidateFromResultRow(menuSourceList, row, surname, GivenNameAfterFamilyName(full_name, surname));
 }

@@ -112,6 +112,21 @@ TEST_F(NameScoreWindowTest, ScoringFillsTheRowWithTheWindowsOwnDateAndWritesTheP
   EXPECT_EQ(Chart().rfind("公历日期：2014年1月1日15时\r\n", 0), 0u);
 }
 
+TEST_F(NameScoreWindowTest, DoubleClickOnAScoredNameOpensItsDetails) {
+  StartAndOpen();
+  Type("张", "三");
+  ClickScore();
+  ASSERT_EQ(forms::ListRowCount(kScore, kList), 1);
+  auto* view = platform::FindList(QString::fromLatin1(kScore), platform::FromGbk(kList));
+  ASSERT_NE(view, nullptr);
+  view->SelectRow(0);
+  emit view->rowDoubleClicked(0);
+  QWidget* detail = Window("NameDetailWindow");
+  ASSERT_NE(detail, nullptr);
+  EXPECT_TRUE(detail->isVisible());
+  EXPECT_EQ(detail->windowTitle(), QStringLiteral(u"张\r\n三姓名详细解释"));
+}
+
 TEST_F(NameScoreWindowTest, EmptyFamilyOrGivenNameIsRefused) {
   StartAndOpen();
   const std::string chart = Chart();

@@ -1,0 +1,21 @@
+#include "ui/candidate_entry.h"
+
+#include "platform/forms.h"
+#include "ui/texts.h"
+
+std::string GivenNameAfterFamilyName(const std::string& full_name, const std::string& family_name) {
+  const size_t family_bytes = family_name.size() <= 2 ? 2 : 4;
+  return full_name.size() > family_bytes ? full_name.substr(family_bytes) : std::string();
+}
+
+void AddCandidateFromResultRow(const std::string& list, int row, const std::string& family_name,
+                               const std::string& given_name) {
+  const std::string entry = family_name + "\r\n" + given_name;
+  const int count = forms::ListRowCount(kCandidateWindowName, kCandidateList);
+  for (int i = 0; i < count; ++i) {
+    if (forms::ListGetCell(kCandidateWindowName, kCandidateList, i, 1) == entry) return;
+  }
+  forms::Cells cells = {std::to_string(count + 1), entry};
+  for (int column = 2; column <= 7; ++column) cells.push_back(forms::ListGetCell(kMainWindowName, list, row, column));
+  forms::ListAppendRow(kCandidateWindowName, kCandidateList, cells, false);
+}

@@ -1,0 +1,26 @@
+#include "ui/page_toolbar.h"
+
+#include <QStyle>
+#include <QToolBar>
+
+QToolBar* BuildPageToolbar(QWidget* parent, std::function<void(int)> clicked) {
+  auto* toolbar = new QToolBar(parent);
+  toolbar->setObjectName(QStringLiteral(u"工具条1"));
+  toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  const struct {
+    QStyle::StandardPixmap image;
+    const char16_t* caption;
+  } buttons[] = {{QStyle::SP_DirHomeIcon, u"首页"},          {QStyle::SP_ArrowBack, u"后退"},
+                 {QStyle::SP_ArrowForward, u"前进"},         {QStyle::SP_DialogSaveButton, u"导出"},
+                 {QStyle::SP_FileDialogContentsView, u"打印"}, {QStyle::SP_DialogCloseButton, u"退出"}};
+  bool first = true;
+  for (const auto& button : buttons) {
+    if (!first) toolbar->addSeparator();
+    first = false;
+    toolbar->addAction(toolbar->style()->standardIcon(button.image), QString::fromUtf16(button.caption));
+  }
+  QObject::connect(toolbar, &QToolBar::actionTriggered, toolbar, [toolbar, clicked](QAction* action) {
+    clicked(static_cast<int>(toolbar->actions().indexOf(action)));
+  });
+  return toolbar;
+}

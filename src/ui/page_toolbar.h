@@ -1,0 +1,13 @@
+// The toolbar 工具条1 of the page windows (the name detail window and the
+// character lookup's page window): buttons 0 首页, 2 后退, 4 前进, 6 导出,
+// 8 打印 and 10 退出, with separators at the odd indexes.
+#pragma once
+
+#include <functional>
+
+class QToolBar;
+class QWidget;
+
+// Builds the toolbar in `parent`; `clicked` gets the index of every button
+// clicked (the windows act on 8 and 10 only).
+QToolBar* BuildPageToolbar(QWidget* parent, std::function<void(int)> clicked);
