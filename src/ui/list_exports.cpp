@@ -46,19 +46,15 @@ struct ListExport {
   bool join_name_lines;
 };
 
-// The path as the user reads it in a message (GBK).
-std::string ShownPath(const std::string& path) {
-  return platform::ToGbk(QFile::decodeName(QByteArray::fromStdString(path)));
-}
 
 // Writes `text` whole to `path` and opens it; says so when either fails.
 void WriteAndOpen(const std::string& path, const std::string& text) {
   if (!platform::WriteWholeFile(path, text)) {
-    ShowMessage(kCannotWrite + ShownPath(path), platform::kMbOk | platform::kMbIconWarning, kHintTitle);
+    ShowMessage(kCannotWrite + path, platform::kMbOk | platform::kMbIconWarning, kHintTitle);
     return;
   }
   if (!platform::OpenDocument(path)) {
-    ShowMessage(kCannotOpenBefore + ShownPath(path) + kCannotOpenAfter, platform::kMbOk | platform::kMbIconWarning,
+    ShowMessage(kCannotOpenBefore + path + kCannotOpenAfter, platform::kMbOk | platform::kMbIconWarning,
                 kHintTitle);
   }
 }
