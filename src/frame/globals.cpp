@@ -3,6 +3,7 @@
 #include <vector>
 
 SqliteDatabase NameDatabase;
+InMemoryDll SkinModule;
 std::string configFilePath;
 std::atomic<int32_t> generationPaused{0};
 std::atomic<int32_t> generationStopRequested{0};
@@ -17,6 +18,7 @@ std::vector<std::function<void()>>& Resets() {
 }
 
 void ResetOwnGlobals() {
+  SkinModule = InMemoryDll();
   configFilePath.clear();
   configFilePath.shrink_to_fit();
   generationPaused = 0;

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "loader/in_memory_dll.h"
 #include "store/sqlite_database.h"
 
 // The one connection to the in-memory name database. A static object that
@@ -17,6 +18,11 @@
 // and only the main window's teardown closes it, so CreateGlobals and
 // FreeGlobals leave it as it is (destroying it would not close it either).
 extern SqliteDatabase NameDatabase;
+
+// The skin kit's library image, mapped by its module initialiser before the
+// first window exists. CreateGlobals and FreeGlobals empty the object without
+// unmapping: a mapped kit stays until the process ends.
+extern InMemoryDll SkinModule;
 
 // The settings file path (program directory + "/config.dat"), set at start-up.
 extern std::string configFilePath;

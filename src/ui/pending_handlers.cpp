@@ -2,7 +2,6 @@
 // pending_handlers.h). Each does nothing until its real one replaces it.
 #include "ui/pending_handlers.h"
 
-void ApplyStartupSkin() {}
 void ResetGenerationCharacter() {}
 void OnStartNamingClicked() {}
 void OnHighScoreGenerateClicked() {}
@@ -17,14 +16,3 @@ void OnThirdCharElementClicked() {}
 void OnAllMustHaveElementClicked() {}
 void OnAllMustNotHaveElementClicked() {}
 void OnGenerationCharLabelReleased() {}
-void OnSkinPurpleSelected() {}
-void OnSkinSkyBlueSelected() {}
-void OnSkinLotusPondSelected() {}
-void OnSkinGuardSelected() {}
-void OnSkinSeasideSelected() {}
-void OnSkinChinaRedSelected() {}
-void OnSkinTimeTravelSelected() {}
-void OnSkinSummerSelected() {}
-void OnSkinPureSelected() {}
-void OnSkinGreenSelected() {}
-void OnRandomSkinSelected() {}
