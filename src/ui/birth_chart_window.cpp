@@ -10,14 +10,6 @@
 
 namespace {
 
-// Places `widget` in `parent` at the given position and size.
-template <typename W>
-W* Place(W* widget, QWidget* parent, int x, int y, int width, int height) {
-  widget->setParent(parent);
-  widget->setGeometry(x, y, width, height);
-  return widget;
-}
-
 class BirthChartWindow : public QWidget {
  public:
   BirthChartWindow() : QWidget(nullptr, Qt::Window) {

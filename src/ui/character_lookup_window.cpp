@@ -72,14 +72,6 @@ class WordPageWindow : public QWidget {
   QStatusBar* status_;
 };
 
-// Places `widget` in `parent` at the given position and size.
-template <typename W>
-W* Place(W* widget, QWidget* parent, int x, int y, int width, int height) {
-  widget->setParent(parent);
-  widget->setGeometry(x, y, width, height);
-  return widget;
-}
-
 WordPageWindow* FindWordPageWindow() {
   return dynamic_cast<WordPageWindow*>(platform::FindWindowByName(QString::fromLatin1(kWordPageWindowName)));
 }

@@ -24,14 +24,6 @@ constexpr char kScoreList[] = "超级列表框_评分列表";
 constexpr const char16_t* kDateCombos[] = {u"组合框_评分年份", u"组合框_评分月份", u"组合框_评分日子",
                                            u"组合框_评分时间", u"组合框_评分分钟"};
 
-// Places `widget` in `parent` at the given position and size.
-template <typename W>
-W* Place(W* widget, QWidget* parent, int x, int y, int width, int height) {
-  widget->setParent(parent);
-  widget->setGeometry(x, y, width, height);
-  return widget;
-}
-
 class NameScoreWindow : public QWidget {
  public:
   NameScoreWindow() : QWidget(nullptr, Qt::Window) {

@@ -31,5 +31,14 @@ QGroupBox* Group(const QString& title, QWidget* content);
 // 姓名, 简体笔划, 繁体笔划, 五行, 五格, 三才, 评分.
 std::vector<platform::ListColumn> NameListColumns(int number_width = 60);
 
+// Places `widget` in `parent` at the given position and size (pixels, as
+// the windows' forms lay them out) and returns it.
+template <typename W>
+W* Place(W* widget, QWidget* parent, int x, int y, int width, int height) {
+  widget->setParent(parent);
+  widget->setGeometry(x, y, width, height);
+  return widget;
+}
+
 // Replaces the items of `combo` (if any) and selects `index`.
 void FillCombo(QComboBox* combo, const QStringList& items, int index);
