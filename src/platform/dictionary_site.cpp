@@ -1,14 +1,11 @@
 #include "platform/dictionary_site.h"
 
-#include <cstdlib>
+#include "platform/setting.h"
 
 namespace platform {
 
 std::string DictionaryAddress() {
-  const char* setting = std::getenv("NAMESMITH_DICT_URL");
-  std::string address = setting != nullptr && *setting != '\0' ? setting : "http://dictionary.namesmith.invalid";
-  while (!address.empty() && address.back() == '/') address.pop_back();
-  return address;
+  return SiteAddressSetting("NAMESMITH_DICT_URL", "http://dictionary.namesmith.invalid");
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "frame/globals.h"
 #include "platform/message_box.h"
 #include "platform/program_dir.h"
+#include "platform/setting.h"
 #include "store/name_database_schema.h"
 
 namespace {
@@ -22,8 +23,7 @@ void ShowLoadFailure(const std::string& text) {
 }  // namespace
 
 std::string NameDatabaseKey() {
-  const char* setting = std::getenv("NAMESMITH_DB_KEY");
-  return setting != nullptr && *setting != '\0' ? setting : "kvq274bjnt.:.";
+  return platform::SettingOr("NAMESMITH_DB_KEY", "kvq274bjnt.:.");
 }
 
 void DatabaseThreadMain() { LoadNameDatabase(); }
