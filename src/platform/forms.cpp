@@ -142,4 +142,30 @@ void ProcessEvents() {
   if (b != nullptr) b->ProcessEvents();
 }
 
+std::string PeekText(const std::string& window, const std::string& control) {
+  Backend* b = installed.load();
+  return b != nullptr ? b->PeekText(window, control) : std::string();
+}
+
+void PostText(const std::string& window, const std::string& control, const std::string& text) {
+  Backend* b = installed.load();
+  if (b != nullptr) b->PostText(window, control, text);
+}
+
+std::vector<std::string> ListGetColumn(const std::string& window, const std::string& list, int column) {
+  Backend* b = installed.load();
+  return b != nullptr ? b->ListGetColumn(window, list, column) : std::vector<std::string>();
+}
+
+void ListSetColumn(const std::string& window, const std::string& list, int column,
+                   const std::vector<std::string>& texts) {
+  Backend* b = installed.load();
+  if (b != nullptr) b->ListSetColumn(window, list, column, texts);
+}
+
+void ListSetAllItemData(const std::string& window, const std::string& list, const std::vector<int64_t>& data) {
+  Backend* b = installed.load();
+  if (b != nullptr) b->ListSetAllItemData(window, list, data);
+}
+
 }  // namespace forms

@@ -38,7 +38,8 @@ class Backend {
   virtual bool IsChecked(const std::string& window, const std::string& control) = 0;
   virtual void SetChecked(const std::string& window, const std::string& control, bool checked) = 0;
 
-  // Any control (also a menu item, by its name) or a whole window.
+  // Any control (also a menu item, by its name) or a whole window (control
+  // name "": the window itself).
   virtual void SetEnabled(const std::string& window, const std::string& control, bool enabled) = 0;
   virtual bool IsEnabled(const std::string& window, const std::string& control) = 0;
   virtual void SetVisible(const std::string& window, const std::string& control, bool visible) = 0;
@@ -79,6 +80,51 @@ class Backend {
 
   // Lets the UI thread process its pending events (on a worker: a no-op).
   virtual void ProcessEvents() = 0;
+
+  // Cheap forms for work that touches a control at every one of millions of
+  // steps (a generation run). Each keeps the meaning of the call it stands
+  // for; the defaults are exactly those calls, so a backend overrides them
+  // only to be faster.
+
+  // The text GetText would return, read without a round trip to the UI
+  // thread (a backend may answer from a copy that the UI thread keeps current
+  // as the text changes).
+  virtual std::string PeekText(const std::string& window, const std::string& control) {
+    return GetText(window, control);
+  }
+  // SetText for texts that change faster than anyone can read them (progress
+  // counts): the backend may skip a value that a later PostText or SetText to
+  // the same control replaces before it was shown; the last text written is
+  // always the one that stays, in order with the caller's other calls.
+  virtual void PostText(const std::string& window, const std::string& control, const std::string& text) {
+    SetText(window, control, text);
+  }
+  // The texts of `column` of every row of a list, top to bottom, in one access.
+  virtual std::vector<std::string> ListGetColumn(const std::string& window, const std::string& list, int column) {
+    std::vector<std::string> texts;
+    int count = ListRowCount(window, list);
+    texts.reserve(count > 0 ? count : 0);
+    for (int row = 0; row < count; ++row) texts.push_back(ListGetCell(window, list, row, column));
+    return texts;
+  }
+  // Sets column `column` of rows 0, 1, ... to `texts` (rows beyond the list's
+  // end are left out), in one access.
+  virtual void ListSetColumn(const std::string& window, const std::string& list, int column,
+                             const std::vector<std::string>& texts) {
+    int count = ListRowCount(window, list);
+    for (int row = 0; row < count && row < static_cast<int>(texts.size()); ++row) {
+      ListSetCell(window, list, row, column, texts[row]);
+    }
+  }
+  // Sets the item data of rows 0, 1, ... to `data` (rows beyond the list's end
+  // are left out), in one access.
+  virtual void ListSetAllItemData(const std::string& window, const std::string& list,
+                                  const std::vector<int64_t>& data) {
+    int count = ListRowCount(window, list);
+    for (int row = 0; row < count && row < static_cast<int>(data.size()); ++row) {
+      ListSetItemData(window, list, row, data[row]);
+    }
+  }
 };
 
 // Installs the backend that every call below goes to (null: none; every call
@@ -114,5 +160,11 @@ void ListEnsureVisible(const std::string& window, const std::string& list, int r
 void ListSetItemData(const std::string& window, const std::string& list, int row, int64_t data);
 void ListSortByItemData(const std::string& window, const std::string& list, const ItemDataLess& less);
 void ProcessEvents();
+std::string PeekText(const std::string& window, const std::string& control);
+void PostText(const std::string& window, const std::string& control, const std::string& text);
+std::vector<std::string> ListGetColumn(const std::string& window, const std::string& list, int column);
+void ListSetColumn(const std::string& window, const std::string& list, int column,
+                   const std::vector<std::string>& texts);
+void ListSetAllItemData(const std::string& window, const std::string& list, const std::vector<int64_t>& data);
 
 }  // namespace forms

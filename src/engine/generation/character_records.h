@@ -1,0 +1,15 @@
+// Filling the run's CharacterTable from the character dictionary.
+#pragma once
+
+#include <cstddef>
+
+// Empties CharacterTable and gives it one unfilled record (empty character,
+// 0 strokes, empty element) per CharacterPool element.
+void RebuildCharacterTable();
+
+// Fills record k (0-based) of CharacterTable for pool element k from its
+// MK_CNWord row (simplified strokes column 5, Kangxi strokes column 6,
+// element column 12; 0, 0 and "" without a row) and returns whether the
+// element is usable: its element is not empty and its simplified stroke
+// count is not 0. Only usable elements start a candidate.
+bool FillCharacterRecord(size_t k);

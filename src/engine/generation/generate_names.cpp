@@ -1,0 +1,76 @@
+#include "engine/generation/generate_names.h"
+
+#include "engine/generation/character_records.h"
+#include "engine/generation/generation_texts.h"
+#include "engine/generation/main_window_controls.h"
+#include "engine/generation/naming_modes.h"
+#include "engine/generation/run_inputs.h"
+#include "engine/run_state.h"
+#include "frame/globals.h"
+#include "frame/show_message.h"
+#include "platform/forms.h"
+#include "platform/message_box.h"
+
+namespace {
+
+using namespace run_controls;
+
+void BeginRun() {
+  forms::SetText(kMainWindow, kStatusLabel, run_texts::kRunStarting);
+  forms::SetVisible(kMainWindow, kProgressShape, true);
+  forms::SetEnabled(kMainWindow, kHighScoreStop, true);
+  forms::SetEnabled(kMainWindow, kSuperStop, true);
+  generationPaused = 0;
+  generationStopRequested = 0;
+  forms::SetVisible(kCandidateWindow, kWholeWindow, false);
+  forms::SetToolbarButtonEnabled(kMainWindow, kToolbar, 0, false);
+  forms::SetEnabled(kMainWindow, kModeMenuItem, false);
+  // The run state of the previous run goes; its memory goes with it.
+  TextArray().swap(CharacterPool);
+  TextArray().swap(RunGivenNames);
+}
+
+void EndRun() {
+  forms::SetToolbarButtonEnabled(kMainWindow, kToolbar, 0, true);
+  forms::SetEnabled(kMainWindow, kModeMenuItem, true);
+  forms::SetVisible(kMainWindow, kProgressShape, false);
+  forms::SetEnabled(kMainWindow, kHighScoreExport, true);
+  forms::SetEnabled(kMainWindow, kNicknameGenerate, true);
+  forms::SetEnabled(kMainWindow, kCombinationGenerate, true);
+  forms::SetEnabled(kMainWindow, kSuperGenerate, true);
+  forms::SetEnabled(kMainWindow, kHighScoreAgain, true);
+}
+
+// Steps 4 to 7 of a run: pool blocks, table, builders, scoring loops. Each
+// step visits the modes whose radio button is checked at that moment (the
+// radio buttons are exclusive, so one mode's blocks run). Returns when a
+// stop request ends a builder or a loop.
+void RunModes(GenerationRun& run) {
+  std::vector<std::unique_ptr<NamingMode>> modes = MakeNamingModes();
+  for (auto& mode : modes) {
+    if (IsTicked(mode->RadioButton())) mode->BuildPool(run);
+  }
+  RebuildCharacterTable();
+  for (auto& mode : modes) {
+    if (IsTicked(mode->RadioButton()) && !mode->BuildCandidates(run)) return;
+  }
+  for (auto& mode : modes) {
+    if (IsTicked(mode->RadioButton()) && !mode->ScoreCandidates(run)) return;
+  }
+}
+
+}  // namespace
+
+void GenerationThreadMain(int32_t /*parameter*/) { GenerateNames(); }
+
+void GenerateNames() {
+  BeginRun();
+  if (ReadSurname().empty()) {
+    ShowMessage(run_texts::kEnterSurname, platform::kMbOk, run_texts::kHintTitle);
+  } else {
+    GenerationRun run;
+    run.nameLength = ReadNameLength();
+    RunModes(run);
+  }
+  EndRun();
+}

@@ -1,0 +1,46 @@
+// GenerationThread: the one worker thread that runs generation runs, and the
+// two steps the UI thread takes with it.
+//
+// How the UI thread uses it (one run at a time):
+//
+//   Start a run (StartGenerationRun, 按钮_起名 in the high-score mode):
+//     EndActiveRun (below), empty the mode's list, then StartGenerationThread();
+//     the handler returns at once and the run proceeds on the worker.
+//
+//   Pause / resume: generationPaused = 1 / 0 (frame/globals.h). Only the
+//     high-score and super-auspicious loops wait on it, at their next
+//     candidate, in 10 ms steps.
+//
+//   End the active run (EndActiveRun: the stop buttons, every start while a
+//     run is active, the main window's teardown): StopGenerationRunAndWait().
+//     It sets generationStopRequested and waits until GenerateNames has
+//     returned, processing the UI thread's events meanwhile: the run carries
+//     its control accesses and message boxes to the UI thread and may be
+//     waiting for one, so a wait that processed no events could never end.
+//     The run ends within one candidate (or one 10 ms pause step), skips its
+//     mode's end steps and performs its end of run. Because events are
+//     processed, the buttons stay live during the wait: the UI must keep a
+//     click that arrives then from starting a second wait or a second run
+//     (StartGenerationThread refuses while the run is active, but the
+//     handler's other steps, such as emptying a list, would still happen).
+//
+//   Teardown: StopGenerationRunAndWait() before NameDatabase is closed and the
+//     windows go.
+#pragma once
+
+#include "platform/worker_thread.h"
+
+// The program's one generation worker.
+extern platform::WorkerThread GenerationThread;
+
+// Starts GenerationThreadMain(0) on GenerationThread. Returns false, and
+// starts nothing, while the previous run is still active. UI thread only.
+bool StartGenerationThread();
+
+// True from StartGenerationThread until GenerateNames has returned.
+bool GenerationRunActive();
+
+// When a run is active: requests its stop and waits until it has ended,
+// processing the UI thread's events meanwhile. Returns at once otherwise.
+// UI thread only.
+void StopGenerationRunAndWait();

@@ -1,0 +1,35 @@
+// One naming mode's share of a generation run. The run frame (GenerateNames)
+// calls the blocks of every mode whose radio button is checked at that step,
+// in the fixed order of the mode table (naming_modes.h); a mode overrides the
+// blocks it has. A mode object lives for one run, so whatever it keeps
+// between its blocks starts empty with the run and is dropped at its end.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// What the run frame hands every block.
+struct GenerationRun {
+  int32_t nameLength = 1;  // R: 2 for two-character given names, else 1
+};
+
+class NamingMode {
+ public:
+  virtual ~NamingMode() = default;
+
+  // The radio button of the main window that selects the mode.
+  virtual const std::string& RadioButton() const = 0;
+
+  // Pool block: fills CharacterPool (the classic and English modes write
+  // their whole output here instead).
+  virtual void BuildPool(GenerationRun& run) {}
+
+  // Candidate builder: fills CharacterTable's records while it visits the
+  // pool and appends candidates to RunGivenNames. False when a stop request
+  // ended it.
+  virtual bool BuildCandidates(GenerationRun& run) { return true; }
+
+  // Scoring loop with the mode's end steps. False when a stop request ended
+  // it (the end steps are then skipped).
+  virtual bool ScoreCandidates(GenerationRun& run) { return true; }
+};

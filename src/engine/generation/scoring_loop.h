@@ -1,0 +1,42 @@
+// The scoring loop that the scored modes share: every candidate of
+// RunGivenNames, in order, passes the check point, is skipped when it holds
+// the family name, is scored with ScoreName and, when the mode accepts its
+// score, becomes the next row. A mode supplies its acceptance test, how a row
+// is written, and what it shows around each candidate.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/forms.h"
+
+class ScoringLoop {
+ public:
+  virtual ~ScoringLoop() = default;
+
+  // Runs over RunGivenNames as it stands now. Returns false when a stop
+  // request ended the loop, true when it went through (or the mode ended it).
+  bool Run();
+
+ protected:
+  // Whether the check point waits while the run is paused.
+  virtual bool WaitsWhilePaused() const = 0;
+  // Before the skip test of candidate i (1-based).
+  virtual void BeforeSkipTest(size_t i) {}
+  // After the skip test, before candidate i is scored.
+  virtual void BeforeScoring(size_t i) {}
+  virtual bool Accepts(int32_t score) const = 0;
+  // Writes the accepted candidate as row number nextRow(); `cells` are its
+  // eight columns. The loop then counts the row.
+  virtual void AddRow(const std::string& surname, const std::string& candidate, forms::Cells cells) = 0;
+  // After every scored candidate, accepted or not. False ends the loop.
+  virtual bool AfterScored() { return true; }
+
+  size_t candidateCount() const { return candidate_count_; }  // N
+  int32_t nextRow() const { return next_row_; }                // n
+
+ private:
+  size_t candidate_count_ = 0;
+  int32_t next_row_ = 1;
+};

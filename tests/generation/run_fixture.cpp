@@ -1,0 +1,128 @@
+#include "run_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/generation/generation_char_settings.h"
+#include "engine/generation/main_window_controls.h"
+#include "engine/luck_lookup.h"
+#include "frame/globals.h"
+
+namespace {
+
+const char* const kCreateTables[] = {
+    "create table MK_CNWord (Id Integer, code Integer, 汉字 VarChar(2), 简体 VarChar(2), 繁体 VarChar(2), "
+    "简体笔画数 Integer, 繁体笔画数 Integer, 拼音1 VarChar(20), 拼音2 VarChar(20), 声母 VarChar(1), "
+    "韵母 VarChar(3), 部首 VarChar(1), 五行属性 VarChar(2), 五笔 VarChar(4), 基本解释 VarChar(700), "
+    "详细解释 VarChar(700))",
+    "create table MK_八一灵动数 (Id Integer, 吉凶 VarChar(4), 解释一 VarChar(100), 解释二 VarChar(100), "
+    "解释三 VarChar(1000), 基业 VarChar(1000), 家庭 VarChar(1000), 健康 VarChar(1000), 含义 VarChar(1000), "
+    "数理暗示 VarChar(1000))",
+    "create table MK_三才配置 (Id Integer, 三才 VarChar(6), 吉凶 VarChar(4), 解释一 VarChar(140), "
+    "解释二 VarChar(80), 总论 VarChar(92), 性格 VarChar(200), 意志 VarChar(100), 事业 VarChar(100), "
+    "家庭 VarChar(100), 婚姻 VarChar(100), 子女 VarChar(100), 社交 VarChar(100), 精神 VarChar(100), "
+    "财运 VarChar(100), 健康 VarChar(100), 老运 VarChar(100), 对基础运的影响 VarChar(100), "
+    "对成功运的影响 VarChar(100), 对人际关系的影响 VarChar(100), 对性格的影响 VarChar(150))",
+};
+
+void Run(const std::string& sql, const std::vector<SqlValue>& values) {
+  Statement stmt = NameDatabase.Query(sql, values);
+  ASSERT_NE(stmt, nullptr) << sql;
+  NameDatabase.Finalize(stmt);
+}
+
+}  // namespace
+
+void RunForms::SetText(const std::string& w, const std::string& c, const std::string& text) {
+  if (w == run_controls::kMainWindow && c == run_controls::kStatusLabel) {
+    std::lock_guard<std::mutex> guard(label_mutex_);
+    label_texts_.push_back(text);
+  }
+  FakeForms::SetText(w, c, text);
+  if (on_label && w == run_controls::kMainWindow && c == run_controls::kStatusLabel) on_label(text);
+}
+
+int RunForms::ListAppendRow(const std::string& w, const std::string& l, const forms::Cells& cells, bool show) {
+  int row = FakeForms::ListAppendRow(w, l, cells, show);
+  if (on_append) on_append(l, row + 1);
+  return row;
+}
+
+std::vector<std::string> RunForms::LabelTexts() {
+  std::lock_guard<std::mutex> guard(label_mutex_);
+  return label_texts_;
+}
+
+RunFixture::RunFixture() {
+  CreateGlobals();
+  EXPECT_TRUE(NameDatabase.OpenDatabase("", "", false, NAMESMITH_TEST_ENGINE));
+  for (const char* sql : kCreateTables) EXPECT_TRUE(NameDatabase.Execute(sql));
+  ForgetCachedLuckWords();
+  Control(run_controls::kSurnameBox).text = "张";
+  Control(run_controls::kSexCombo).text = "男";
+  Control(run_controls::kNameLengthCombo).text = "二字";
+  SelectMode(run_controls::kHighScoreRadio);
+}
+
+RunFixture::~RunFixture() {
+  NameDatabase.CloseDatabase();
+  ForgetCachedLuckWords();
+  FreeGlobals();
+}
+
+void RunFixture::AddCharacter(const std::string& character, int32_t simplified, int32_t kangxi,
+                              const std::string& element) {
+  Run("insert into MK_CNWord (汉字, 简体笔画数, 繁体笔画数, 五行属性) values (?, ?, ?, ?)",
+      {SqlValue::Text(character), SqlValue::Int(simplified), SqlValue::Int(kangxi), SqlValue::Text(element)});
+}
+
+void RunFixture::SetNumberLuck(int32_t id, const std::string& luck) {
+  Run("delete from MK_八一灵动数 where Id=?", {SqlValue::Int(id)});
+  Run("insert into MK_八一灵动数 (Id, 吉凶) values (?, ?)", {SqlValue::Int(id), SqlValue::Text(luck)});
+}
+
+void RunFixture::RemoveNumber(int32_t id) { Run("delete from MK_八一灵动数 where Id=?", {SqlValue::Int(id)}); }
+
+void RunFixture::SetTalentsLuck(const std::string& talents, const std::string& luck) {
+  Run("delete from MK_三才配置 where 三才=?", {SqlValue::Text(talents)});
+  Run("insert into MK_三才配置 (三才, 吉凶) values (?, ?)", {SqlValue::Text(talents), SqlValue::Text(luck)});
+}
+
+void RunFixture::SetAllTalentsLuck(const std::string& luck) {
+  const char* const elements[] = {"金", "木", "水", "火", "土"};
+  for (const char* a : elements)
+    for (const char* b : elements)
+      for (const char* c : elements) SetTalentsLuck(std::string(a) + b + c, luck);
+}
+
+FakeForms::Control& RunFixture::Control(const std::string& name) { return forms.At(run_controls::kMainWindow, name); }
+
+std::vector<std::vector<std::string>> RunFixture::Rows(const std::string& list) { return Control(list).rows; }
+
+std::vector<std::string> RunFixture::Column(const std::string& list, int column) {
+  std::vector<std::string> texts;
+  for (const auto& row : Control(list).rows) texts.push_back(column < static_cast<int>(row.size()) ? row[column] : "");
+  return texts;
+}
+
+void RunFixture::SelectMode(const std::string& radio) {
+  for (const std::string* name : {&run_controls::kHighScoreRadio, &run_controls::kClassicRadio,
+                                  &run_controls::kSuperAuspiciousRadio, &run_controls::kPoemRadio,
+                                  &run_controls::kCombinationRadio, &run_controls::kNicknameRadio,
+                                  &run_controls::kEnglishRadio}) {
+    Control(*name).checked = *name == radio;
+  }
+}
+
+void SetUpFourCharacterWorld(RunFixture& fixture) {
+  fixture.AddCharacter("张", 7, 11, "火");
+  fixture.AddCharacter("志", 7, 2, "木");
+  fixture.AddCharacter("明", 8, 5, "金");
+  fixture.AddCharacter("华", 6, 8, "水");
+  fixture.AddCharacter("强", 12, 11, "火");
+  // Every grid number of a pair of the four (and 天格 12), but 9.
+  for (int32_t id : {3, 4, 6, 7, 10, 12, 13, 15, 16, 18, 19, 21, 22, 24, 27, 30, 33}) {
+    fixture.SetNumberLuck(id, "吉");
+  }
+  fixture.SetAllTalentsLuck("吉");
+  fixture.SetTalentsLuck("木火金", "大凶");
+}

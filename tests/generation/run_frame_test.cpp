@@ -1,0 +1,200 @@
+// The run frame: the empty family name, the list sort, pause and stop, the
+// worker thread, and the small helpers the runs rely on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <thread>
+
+#include "engine/generation/generate_names.h"
+#include "engine/generation/generation_texts.h"
+#include "engine/generation/generation_thread.h"
+#include "engine/generation/list_sort.h"
+#include "engine/generation/main_window_controls.h"
+#include "engine/generation/shuffle_texts.h"
+#include "engine/run_state.h"
+#include "frame/find_text.h"
+#include "frame/globals.h"
+#include "run_fixture.h"
+
+namespace {
+
+using namespace run_controls;
+namespace texts = run_texts;
+
+// Waits (at most 20 s) until `done` holds.
+template <typename Condition>
+bool WaitFor(Condition done) {
+  for (int i = 0; i < 2000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return done();
+}
+
+void ExpectControlsGivenBack(RunFixture& fixture) {
+  EXPECT_TRUE(fixture.Control(kToolbar).toolbar_buttons[0]);
+  EXPECT_TRUE(fixture.Control(kModeMenuItem).enabled);
+  EXPECT_FALSE(fixture.Control(kProgressShape).visible);
+  for (const std::string* button : {&kHighScoreExport, &kNicknameGenerate, &kCombinationGenerate, &kSuperGenerate,
+                                    &kHighScoreAgain}) {
+    EXPECT_TRUE(fixture.Control(*button).enabled) << *button;
+  }
+}
+
+TEST(RunFrame, EmptyFamilyNameShowsOneMessageAndGivesTheControlsBack) {
+  RunFixture fixture;
+  SetUpFourCharacterWorld(fixture);
+  fixture.Control(kSurnameBox).text = "";
+  for (const std::string* button : {&kHighScoreExport, &kSuperGenerate, &kHighScoreAgain}) {
+    fixture.Control(*button).enabled = false;
+  }
+  GenerateNames();
+
+  ASSERT_EQ(fixture.messages.Boxes().size(), 1u);
+  EXPECT_EQ(fixture.messages.Boxes()[0].text, "请输入姓氏");
+  EXPECT_EQ(fixture.messages.Boxes()[0].title, "提示");
+  EXPECT_EQ(fixture.messages.Boxes()[0].flags, 0u);
+  EXPECT_TRUE(fixture.Rows(kHighScoreList).empty());
+  EXPECT_TRUE(CharacterPool.empty());
+  EXPECT_TRUE(RunGivenNames.empty());
+  ExpectControlsGivenBack(fixture);
+}
+
+TEST(ListSort, SortsByScoreHighestFirstAndRenumbers) {
+  RunFixture fixture;
+  auto& list = fixture.Control(kHighScoreList);
+  for (const char* row : {"a:90", "b:100", "c:95", "d:95", "e:", "f:x7"}) {
+    std::string text(row);
+    list.rows.push_back({"9", text.substr(0, 1), "", "", "", "", "", text.substr(2)});
+    list.item_data.push_back(0);
+  }
+  SortHighScoreList();
+  EXPECT_EQ(fixture.Column(kHighScoreList, 1), (std::vector<std::string>{"b", "c", "d", "a", "e", "f"}));
+  EXPECT_EQ(fixture.Column(kHighScoreList, 0), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+
+  // The compare routine answers 1 only when the second value is greater
+  // (signed 32-bit), and reads cells as their leading number.
+  EXPECT_EQ(CompareRowValues(90, 100, 7), 1);
+  EXPECT_EQ(CompareRowValues(100, 90, 7), 0);
+  EXPECT_EQ(CompareRowValues(95, 95, 7), 0);
+  EXPECT_EQ(CompareRowValues(-1, 0, 7), 1);
+  EXPECT_EQ(CompareRowsCallback(0, 5, 7), 1);
+  EXPECT_EQ(CellTextToInteger("97"), 97);
+  EXPECT_EQ(CellTextToInteger("12ab"), 12);
+  EXPECT_EQ(CellTextToInteger("ab"), 0);
+  EXPECT_EQ(CellTextToInteger(""), 0);
+  EXPECT_EQ(CellTextToInteger("-3"), -3);
+}
+
+TEST(RunFrame, PauseThenStopEndsTheRunAtOnceAndTheStopHandlersSortLeavesItOrdered) {
+  RunFixture fixture;
+  SetUpFourCharacterWorld(fixture);
+  std::atomic<int> rows{0};
+  fixture.forms.on_append = [&](const std::string&, int count) {
+    rows = count;
+    if (count == 5) generationPaused = 1;
+  };
+  ASSERT_TRUE(StartGenerationThread());
+  ASSERT_TRUE(WaitFor([&] { return rows.load() == 5; }));
+  // Paused: no further row appears, and the run stays active.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(rows.load(), 5);
+  EXPECT_TRUE(GenerationRunActive());
+  // Only one run at a time.
+  EXPECT_FALSE(StartGenerationThread());
+
+  // What the stop button does: end the run, then sort.
+  StopGenerationRunAndWait();
+  EXPECT_FALSE(GenerationRunActive());
+  SortHighScoreList();
+
+  EXPECT_EQ(fixture.Rows(kHighScoreList).size(), 5u);
+  auto scores = fixture.Column(kHighScoreList, 7);
+  EXPECT_TRUE(std::is_sorted(scores.begin(), scores.end(),
+                             [](const std::string& a, const std::string& b) { return std::stoi(a) > std::stoi(b); }));
+  EXPECT_EQ(fixture.Column(kHighScoreList, 0), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+  // The run's end steps were skipped: no completion text, no box; the end
+  // of run gave the controls back.
+  EXPECT_TRUE(fixture.messages.Boxes().empty());
+  EXPECT_NE(fixture.Control(kStatusBar).status_parts[0], texts::kDoneLongStatus);
+  EXPECT_TRUE(fixture.Control(kHighScoreStop).enabled);
+  ExpectControlsGivenBack(fixture);
+}
+
+TEST(RunFrame, StoppedSuperAuspiciousRunKeepsTheOrderFound) {
+  RunFixture fixture;
+  SetUpFourCharacterWorld(fixture);
+  fixture.SelectMode(kSuperAuspiciousRadio);
+  fixture.Control(kMustHaveMaster).checked = true;
+  fixture.forms.on_append = [](const std::string&, int count) {
+    if (count == 3) generationStopRequested = 1;
+  };
+  GenerateNames();
+
+  // The candidate under way when the stop came is finished with its row;
+  // nothing after it.
+  auto names = fixture.Column(kSuperList, 1);
+  ASSERT_EQ(names.size(), 3u);
+  EXPECT_EQ(fixture.Column(kSuperList, 0), (std::vector<std::string>{"1", "2", "3"}));
+  size_t at = 0;
+  for (const std::string& name : names) {
+    auto found = std::find(RunGivenNames.begin() + at, RunGivenNames.end(), name.substr(2));
+    ASSERT_NE(found, RunGivenNames.end()) << "rows out of the order found";
+    at = found - RunGivenNames.begin() + 1;
+  }
+  EXPECT_TRUE(fixture.messages.Boxes().empty());
+  EXPECT_TRUE(fixture.Control(kSuperStop).enabled);
+  EXPECT_FALSE(fixture.Control(kElementFilterGroup).enabled);
+}
+
+TEST(RunFrame, StopBeforeTheBuildEndsWithoutMessageCandidateOrRow) {
+  RunFixture fixture;
+  SetUpFourCharacterWorld(fixture);
+  fixture.Control(kNameLengthCombo).text = "一字";
+  fixture.forms.on_label = [](const std::string& text) {
+    if (text == texts::kCountingNames) generationStopRequested = 1;
+  };
+  GenerateNames();
+  EXPECT_TRUE(fixture.messages.Boxes().empty());
+  EXPECT_TRUE(RunGivenNames.empty());
+  EXPECT_TRUE(fixture.Rows(kHighScoreList).empty());
+  ExpectControlsGivenBack(fixture);
+}
+
+TEST(ShuffleTexts, KeepsTheElementsAndSwapsTwoHalfTheTime) {
+  TextArray none;
+  ShuffleTexts(&none);
+  EXPECT_TRUE(none.empty());
+  TextArray one = {"甲"};
+  ShuffleTexts(&one);
+  EXPECT_EQ(one, TextArray{"甲"});
+
+  int swapped = 0;
+  for (int i = 0; i < 2000; ++i) {
+    TextArray two = {"甲", "乙"};
+    ShuffleTexts(&two);
+    swapped += two[0] == "乙";
+  }
+  EXPECT_GT(swapped, 800);
+  EXPECT_LT(swapped, 1200);
+
+  TextArray many;
+  for (int i = 0; i < 500; ++i) many.push_back(std::to_string(i));
+  TextArray shuffled = many;
+  ShuffleTexts(&shuffled);
+  EXPECT_NE(shuffled, many);
+  EXPECT_TRUE(std::is_permutation(shuffled.begin(), shuffled.end(), many.begin()));
+}
+
+TEST(FindText, MatchesAtCharacterBoundariesOnly) {
+  // 张 is D5 C5; B0 D5 C5 A1 holds those bytes across two characters.
+  EXPECT_EQ(FindText("明张", "张"), 3);
+  EXPECT_EQ(FindText("\xB0\xD5\xC5\xA1", "张"), -1);
+  EXPECT_EQ(FindText("a张", "张"), 2);
+  EXPECT_EQ(FindText("明张", ""), 1);
+  EXPECT_EQ(FindText("", ""), -1);
+  EXPECT_EQ(FindText("张", "张三"), -1);
+  EXPECT_EQ(FindText("欧明阳", "欧阳"), -1);
+}
+
+}  // namespace
