@@ -11,6 +11,9 @@
 
 #include "platform/qt/browser_view.h"
 #include "ui/main_window.h"
+#include "ui/element_filter_masters.h"
+#include "ui/generation_char_window.h"
+#include "ui/generation_controls.h"
 #include "ui/main_window_commands.h"
 #include "ui/pending_handlers.h"
 #include "ui/result_lists.h"

@@ -4,27 +4,13 @@
 
 void ApplyStartupSkin() {}
 void ComputeStartupBirthChart() {}
-void ResetGenerationCharacter() {}
-void EndActiveRun() {}
 bool OnPoemBrowserContextMenu() { return false; }
-void OnStartNamingClicked() {}
 void OnClassicGenerateClicked() {}
-void OnHighScoreGenerateClicked() {}
-void OnSuperAuspiciousGenerateClicked() {}
 void OnCombinationGenerateClicked() {}
 void OnEnglishGenerateClicked() {}
 void OnPoemGenerateClicked() {}
 void OnNicknameGenerateClicked() {}
-void OnHighScorePauseClicked() {}
-void OnSuperAuspiciousPauseClicked() {}
-void OnHighScoreStopClicked() {}
-void OnSuperAuspiciousStopClicked() {}
 void OnCombinationStopClicked() {}
-void OnSecondCharElementClicked() {}
-void OnThirdCharElementClicked() {}
-void OnAllMustHaveElementClicked() {}
-void OnAllMustNotHaveElementClicked() {}
-void OnGenerationCharLabelReleased() {}
 void OnHighScoreExportClicked() {}
 void OnSuperAuspiciousExportClicked() {}
 void OnCombinationExportClicked() {}
@@ -39,6 +25,7 @@ void OnPoemNameListDoubleClicked() {}
 void OnNicknameListDoubleClicked() {}
 void OnCandidateListDoubleClicked() {}
 void OnEnglishNameDoubleClicked() {}
+void FillPoetList() {}
 void OnPoetListChanged() {}
 void OnPoetSelected() {}
 void OnPoemListChanged() {}

@@ -14,11 +14,6 @@ void ApplyStartupSkin();
 // The birth chart of the main window's selected date, written into the
 // hidden BirthChartWindow (ComputeBirthChart with no date).
 void ComputeStartupBirthChart();
-// Clears the generation character flag anyFixed of GenerationCharSettings.
-void ResetGenerationCharacter();
-// Ends an active generation run: sets the stop request and waits, processing
-// events, until the run has returned. Nothing when no run is active.
-void EndActiveRun();
 
 // --- Windows of other parts ---
 // Loads BirthChartWindow hidden, not modal and without owner; it lives to the
@@ -30,27 +25,14 @@ QWidget* LoadNameScoreWindow();
 // Loads CharacterLookupWindow (form TalvoRarUzuWord) modal, owned by `owner`.
 void LoadCharacterLookupWindow(QWidget* owner);
 
-// --- Generation controls ---
-void OnStartNamingClicked();
+// --- Generation controls of the poem, combination, nickname, classic and
+// English pages ---
 void OnClassicGenerateClicked();
-void OnHighScoreGenerateClicked();
-void OnSuperAuspiciousGenerateClicked();
 void OnCombinationGenerateClicked();
 void OnEnglishGenerateClicked();
 void OnPoemGenerateClicked();
 void OnNicknameGenerateClicked();
-void OnHighScorePauseClicked();
-void OnSuperAuspiciousPauseClicked();
-void OnHighScoreStopClicked();
-void OnSuperAuspiciousStopClicked();
 void OnCombinationStopClicked();
-
-// --- Element filters and the generation character ---
-void OnSecondCharElementClicked();
-void OnThirdCharElementClicked();
-void OnAllMustHaveElementClicked();
-void OnAllMustNotHaveElementClicked();
-void OnGenerationCharLabelReleased();
 
 // --- Exports ---
 void OnHighScoreExportClicked();
@@ -73,6 +55,9 @@ void OnCandidateListDoubleClicked();
 void OnEnglishNameDoubleClicked();
 
 // --- Poem picker ---
+// Fills 超级列表框_诗人列表 from MK_Poet (ordered by OrderId): one row per poet,
+// numbered from 1, image 0, the poet's name in column 1.
+void FillPoetList();
 void OnPoetListChanged();
 void OnPoetSelected();
 void OnPoemListChanged();

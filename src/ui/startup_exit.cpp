@@ -20,7 +20,9 @@
 #include "platform/web_site.h"
 #include "store/name_database_load.h"
 #include "ui/candidate_names_window.h"
+#include "ui/active_run.h"
 #include "ui/date_lists.h"
+#include "ui/generation_char_window.h"
 #include "ui/main_window_commands.h"
 #include "ui/pending_handlers.h"
 #include "ui/settings_file.h"
@@ -119,6 +121,8 @@ void OnMainWindowDestroying() {
   SaveSettings();
   QCoreApplication::exit(0);
 }
+
+bool ExitSequenceStarted() { return exitSequenceDone; }
 
 void OnWaitingWindowDestroying() {}
 void OnWaitingPanelPressed() {}
