@@ -95,6 +95,7 @@ class Backend final : public forms::Backend {
   }
 
   void SetText(const std::string& window, const std::string& control, const std::string& text) override {
+    if (!OnUiThread()) DetachPendingPost(Key(window, control));
     Write([=, this] {
       if (QObject* object = Find(window, control)) SetTextOf(object, text);
     });
@@ -292,6 +293,69 @@ class Backend final : public forms::Backend {
     if (OnUiThread() && QCoreApplication::instance() != nullptr) QCoreApplication::processEvents();
   }
 
+  // A worker reads an edit box from a copy: the first peek has the UI thread
+  // read the text and from then on keep the copy current as the text changes
+  // (textChanged fires for the program's and the user's changes alike), so a
+  // run that reads the family name before every candidate waits for the UI
+  // thread only once. Controls other than edit boxes are read as by GetText.
+  std::string PeekText(const std::string& window, const std::string& control) override {
+    if (OnUiThread()) return GetText(window, control);
+    const std::string key = Key(window, control);
+    {
+      std::lock_guard<std::mutex> guard(mirror_mutex_);
+      auto it = mirrors_.find(key);
+      if (it != mirrors_.end()) return it->second;
+    }
+    return Read<std::string>([=, this] {
+      QObject* object = Find(window, control);
+      if (object == nullptr) return std::string();
+      auto* edit = qobject_cast<QLineEdit*>(object);
+      if (edit == nullptr) return TextOf(object);
+      std::lock_guard<std::mutex> guard(mirror_mutex_);
+      if (mirrors_.count(key) == 0) {
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [this, key](const QString& text) {
+          std::lock_guard<std::mutex> guard(mirror_mutex_);
+          mirrors_[key] = ToGbk(text);
+        });
+        QObject::connect(edit, &QObject::destroyed, context_, [this, key] {
+          std::lock_guard<std::mutex> guard(mirror_mutex_);
+          mirrors_.erase(key);
+        });
+      }
+      return mirrors_[key] = ToGbk(edit->text());
+    });
+  }
+
+  // A worker's progress texts: at most one post per control waits in the UI
+  // thread's queue, and it shows the latest text when it runs. A SetText to
+  // the same control in between detaches the waiting post (its text is older
+  // than the SetText's), so a later PostText queues behind that SetText and
+  // the last text written is the one that stays.
+  void PostText(const std::string& window, const std::string& control, const std::string& text) override {
+    if (OnUiThread()) return SetText(window, control, text);
+    const std::string key = Key(window, control);
+    uint64_t token = 0;
+    {
+      std::lock_guard<std::mutex> guard(post_mutex_);
+      PendingPost& post = posts_[key];
+      post.text = text;
+      if (post.queued) return;
+      post.queued = true;
+      token = ++post.token;
+    }
+    Write([=, this] {
+      std::string latest;
+      {
+        std::lock_guard<std::mutex> guard(post_mutex_);
+        PendingPost& post = posts_[key];
+        if (!post.queued || post.token != token) return;
+        post.queued = false;
+        latest = std::move(post.text);
+      }
+      if (QObject* object = Find(window, control)) SetTextOf(object, latest);
+    });
+  }
+
  private:
   static bool OnUiThread() {
     QCoreApplication* app = QCoreApplication::instance();
@@ -359,7 +423,25 @@ class Backend final : public forms::Backend {
     });
   }
 
+  struct PendingPost {
+    std::string text;
+    bool queued = false;  // a post of this control waits in the queue
+    uint64_t token = 0;   // identifies that post; a detached one does nothing
+  };
+
+  void DetachPendingPost(const std::string& key) {
+    std::lock_guard<std::mutex> guard(post_mutex_);
+    auto it = posts_.find(key);
+    if (it == posts_.end() || !it->second.queued) return;
+    it->second.queued = false;
+    ++it->second.token;
+  }
+
   QObject* context_;
+  std::mutex mirror_mutex_;
+  std::unordered_map<std::string, std::string> mirrors_;
+  std::mutex post_mutex_;
+  std::unordered_map<std::string, PendingPost> posts_;
   std::mutex cache_mutex_;
   std::unordered_map<std::string, QPointer<QObject>> cache_;
 };
