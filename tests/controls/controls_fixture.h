@@ -1,7 +1,8 @@
 // The started main window of the window tests over a name database in which
-// every boys' pool character is usable and many pairs score 90 or more, so a
-// high-score or super-auspicious run for 张 or 李 lasts long enough to be
-// paused, stopped or ended from the outside while it is active.
+// every boys' pool character is usable and few pairs score 90 or more, so a
+// two-character high-score or super-auspicious run for 张 or 李 lasts long
+// enough (seconds) to be paused, stopped or ended from the outside while it
+// is active; one-character runs list every candidate and end at once.
 #pragma once
 
 #include <QPushButton>

@@ -1,6 +1,7 @@
 // Pause, resume and stop of the high-score and super-auspicious runs, the
 // generate button of the super-auspicious page, and which controls a run
 // enables and disables at its start and end.
+#include <QLabel>
 #include <QWidget>
 
 #include "controls_fixture.h"
@@ -36,8 +37,12 @@ TEST_F(ControlsTest, PauseThenStopEndsTheHighScoreRunSortedAndRenumbered) {
   ASSERT_TRUE(WaitForFirstRow(kHighList, "按钮_高分暂停"));
 
   Click("按钮_高分暂停");
+  // As the label shows it now, before anything else: a read through the
+  // control layer would first show a progress text that the candidate being
+  // scored at the click may have posted since.
+  EXPECT_EQ(platform::FindControlAs<QLabel>(QStringLiteral("TalvoRarUzuMain"), QStringLiteral(u"透明标签_状态"))->text(),
+            QStringLiteral(u"已暂停生成名字!"));
   EXPECT_EQ(forms::GetText(Main(), "按钮_高分暂停"), "继续");
-  EXPECT_EQ(forms::GetText(Main(), "透明标签_状态"), "已暂停生成名字!");
   EXPECT_EQ(generationPaused, 1);
   EXPECT_TRUE(ToolbarButtonEnabled(0));
   EXPECT_TRUE(Enabled("按钮_高分导出"));

@@ -71,7 +71,7 @@ TEST_F(ControlsTest, ClicksArrivingWhileAStopWaitsAreDropped) {
   Click("按钮_起名");
   EXPECT_TRUE(GenerationRunActive());
   EXPECT_EQ(rememberedSurname, "李");
-  WaitForRunEnd();
+  WaitForRunEnd();  // one-character names: short
   EXPECT_TRUE(AllStartWith(Column(kHighList, 1), "李"));
 }
 

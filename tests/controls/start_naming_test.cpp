@@ -44,11 +44,12 @@ TEST_F(ControlsTest, HighScoreStartsOnlyForANewFamilyName) {
   EXPECT_EQ(rememberedSurname, "李");
   EXPECT_EQ(Page(), 1);
   EXPECT_EQ(forms::GetText(Main(), "按钮_高分暂停"), "暂停");
-  WaitForRunEnd();
+  ASSERT_TRUE(WaitForFirstRow(kHighList, "按钮_高分暂停"));
+  Click("按钮_高分停止");
   const std::vector<std::string> names = Column(kHighList, 1);
   ASSERT_FALSE(names.empty());
   for (const std::string& name : names) ASSERT_EQ(name.substr(0, 2), "李") << name;
-  EXPECT_EQ(BoxesStartingWith("生成名字完成"), 1);  // the run for 张 skipped its end steps
+  EXPECT_EQ(BoxesStartingWith("生成名字完成"), 0);  // the run for 张 skipped its end steps
 }
 
 TEST_F(ControlsTest, SuperAuspiciousEndsTheRunOnlyForANewFamilyNameAndStartsNone) {

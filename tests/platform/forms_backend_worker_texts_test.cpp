@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -14,6 +15,7 @@
 
 #include "platform/forms.h"
 #include "platform/qt/qt_forms_backend.h"
+#include "platform/qt_text.h"
 #include "platform/worker_thread.h"
 
 namespace {
@@ -87,6 +89,16 @@ TEST_F(WorkerTextsTest, PostTextKeepsOnlyTheLatestAndTheLastWrittenTextStays) {
   EXPECT_EQ(progress_->text(), QStringLiteral("9999"));
   EXPECT_EQ(changes, 1);
 
+  // Shown at most every 50 ms, but the latest is shown in the end without
+  // anyone asking, and at once when the control is read.
+  RunWithoutEvents([] { forms::PostText(kWindow, "编辑框_进度", "甲"); });
+  QElapsedTimer clock;
+  clock.start();
+  platform::WaitProcessingEvents([&] { return progress_->text() == QStringLiteral(u"甲") || clock.elapsed() > 5000; });
+  EXPECT_EQ(progress_->text(), QStringLiteral(u"甲"));
+  RunWithoutEvents([] { forms::PostText(kWindow, "编辑框_进度", "乙"); });
+  EXPECT_EQ(forms::GetText(kWindow, "编辑框_进度"), "乙");
+
   struct Case {
     std::vector<std::pair<bool, std::string>> writes;  // (posted, text), in order
     const char16_t* stays;
@@ -105,7 +117,7 @@ TEST_F(WorkerTextsTest, PostTextKeepsOnlyTheLatestAndTheLastWrittenTextStays) {
         }
       }
     });
-    EXPECT_EQ(progress_->text(), QString::fromUtf16(c.stays));
+    EXPECT_EQ(forms::GetText(kWindow, "编辑框_进度"), platform::ToGbk(QString::fromUtf16(c.stays)));
   }
 }
 
