@@ -152,6 +152,11 @@ void PostText(const std::string& window, const std::string& control, const std::
   if (b != nullptr) b->PostText(window, control, text);
 }
 
+void PostStatusText(const std::string& window, const std::string& statusbar, int part, const std::string& text) {
+  Backend* b = installed.load();
+  if (b != nullptr) b->PostStatusText(window, statusbar, part, text);
+}
+
 std::vector<std::string> ListGetColumn(const std::string& window, const std::string& list, int column) {
   Backend* b = installed.load();
   return b != nullptr ? b->ListGetColumn(window, list, column) : std::vector<std::string>();

@@ -99,6 +99,12 @@ class Backend {
   virtual void PostText(const std::string& window, const std::string& control, const std::string& text) {
     SetText(window, control, text);
   }
+  // SetStatusText for texts that change faster than anyone can read them, in
+  // the same sense as PostText.
+  virtual void PostStatusText(const std::string& window, const std::string& statusbar, int part,
+                              const std::string& text) {
+    SetStatusText(window, statusbar, part, text);
+  }
   // The texts of `column` of every row of a list, top to bottom, in one access.
   virtual std::vector<std::string> ListGetColumn(const std::string& window, const std::string& list, int column) {
     std::vector<std::string> texts;
@@ -162,6 +168,7 @@ void ListSortByItemData(const std::string& window, const std::string& list, cons
 void ProcessEvents();
 std::string PeekText(const std::string& window, const std::string& control);
 void PostText(const std::string& window, const std::string& control, const std::string& text);
+void PostStatusText(const std::string& window, const std::string& statusbar, int part, const std::string& text);
 std::vector<std::string> ListGetColumn(const std::string& window, const std::string& list, int column);
 void ListSetColumn(const std::string& window, const std::string& list, int column,
                    const std::vector<std::string>& texts);

@@ -8,7 +8,7 @@
 #include "platform/forms.h"
 #include "platform/qt/control_lookup.h"
 #include "ui/name_list_details.h"
-#include "ui/pending_handlers.h"
+#include "ui/list_exports.h"
 #include "ui/texts.h"
 #include "ui/widget_factory.h"
 

@@ -9,7 +9,6 @@
 #include "platform/qt/control_lookup.h"
 #include "platform/qt_text.h"
 #include "store/text_conversion.h"
-#include "ui/pending_handlers.h"
 #include "ui/text_between.h"
 #include "ui/texts.h"
 

@@ -3,7 +3,6 @@
 // (platform::DictionaryAddress), takes the address of its MP3 pronunciation
 // out of the returned page and plays it with the main window's player
 // 媒体播放1. Nothing is kept; every double-click asks the dictionary again.
-// The handler OnEnglishNameDoubleClicked is declared in pending_handlers.h.
 #pragma once
 
 #include <QUrl>
@@ -26,3 +25,6 @@ QUrl DictionaryRequestAddress(const std::string& english_name);
 // since the page comes from the network and must not make the player open
 // local files or other kinds of resources.
 QUrl CheckedSoundAddress(const std::string& address);
+
+// The double-click handler of 超级列表框_英文列表.
+void OnEnglishNameDoubleClicked();

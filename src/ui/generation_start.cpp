@@ -1,9 +1,9 @@
 #include "ui/generation_start.h"
 
-#include "engine/generation/generation_thread.h"
 #include "frame/show_message.h"
 #include "platform/forms.h"
 #include "platform/message_box.h"
+#include "ui/active_run.h"
 #include "ui/texts.h"
 
 namespace {
@@ -12,27 +12,14 @@ constexpr char kEnterSurname[] = "请输入姓氏";
 constexpr char kEnterGivenName[] = "请输入名字";
 constexpr char kHintTitle[] = "提示";
 
-// True while StartGenerationRun waits for the previous run to end.
-bool startInProgress = false;
-
 }  // namespace
-
-void EndActiveRun() { StopGenerationRunAndWait(); }
-
-void StartGenerationRun(const std::string& list) {
-  if (startInProgress) return;
-  startInProgress = true;
-  EndActiveRun();
-  startInProgress = false;
-  if (!list.empty()) forms::ListClear(kMainWindowName, list);
-  StartGenerationThread();
-}
 
 void OnClassicGenerateClicked() { StartGenerationRun(); }
 
 void OnCombinationGenerateClicked() { StartGenerationRun("超级列表框_组合列表"); }
 
 void OnEnglishGenerateClicked() {
+  if (GenerationControlsBusy()) return;
   if (forms::GetText(kMainWindowName, "编辑框_英文姓氏").empty()) {
     ShowMessage(kEnterSurname, platform::kMbOk, kHintTitle);
     return;

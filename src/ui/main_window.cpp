@@ -75,7 +75,9 @@ QWidget* MainWindow::BuildProgressPanel(QWidget* parent) {
   panel->setObjectName(QStringLiteral(u"外形框_运行过程显示"));
   panel->setFrameShape(QFrame::Box);
   panel->setAutoFillBackground(true);
-  panel->resize(616, 52);
+  // Fixed, so that the run's progress texts change only the panel: a panel
+  // that could grow would have every new text lay out the whole window again.
+  panel->setFixedSize(616, 52);
   auto* layout = new QHBoxLayout(panel);
   auto* picture = new QLabel(panel);
   picture->setObjectName(QStringLiteral(u"图片框1"));
@@ -84,6 +86,10 @@ QWidget* MainWindow::BuildProgressPanel(QWidget* parent) {
   auto* label = new QLabel(QStringLiteral(u"正在生成,请稍等1-15分钟,你可以最小化窗口......"), panel);
   label->setObjectName(QStringLiteral(u"透明标签_状态"));
   layout->addWidget(label, 1);
+  // The label keeps the place the layout gives it, so that a new progress
+  // text only repaints it instead of laying the panel out again.
+  layout->activate();
+  label->setFixedSize(label->size());
   panel->hide();
   return panel;
 }

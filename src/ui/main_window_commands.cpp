@@ -12,7 +12,6 @@
 #include "ui/date_lists.h"
 #include "ui/main_window.h"
 #include "ui/name_score_window.h"
-#include "ui/pending_handlers.h"
 #include "ui/startup_exit.h"
 #include "ui/texts.h"
 #include "ui/widget_factory.h"

@@ -8,7 +8,8 @@
 
 #include "ui/main_window.h"
 #include "ui/main_window_commands.h"
-#include "ui/pending_handlers.h"
+#include "ui/skins.h"
+#include "ui/web_links.h"
 #include "ui/result_lists.h"
 
 namespace {

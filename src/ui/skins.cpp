@@ -2,7 +2,6 @@
 
 #include "frame/globals.h"
 #include "frame/program_entry.h"
-#include "ui/pending_handlers.h"
 #include "ui/skin_host.h"
 
 namespace {

@@ -1,9 +1,6 @@
 // Skins: the look of every window comes from the skin kit, a library image
 // mapped from the program's own data at start (SkinModule), which restyles
 // the whole application, windows created later included, from one skin.
-//
-// The skin handlers themselves (ApplyStartupSkin, OnSkin*Selected,
-// OnRandomSkinSelected) are declared in ui/pending_handlers.h.
 #pragma once
 
 #include <cstdint>
@@ -26,3 +23,20 @@ int32_t ApplySkin(const SkinBlock& skin, const std::string& password = "", int32
 
 // The block at table position `position` (1 to kSkinTableSize).
 const SkinBlock& SkinAtPosition(int position);
+
+// Applies the start-up skin (夏天, empty password, no adjustments).
+void ApplyStartupSkin();
+
+// The skin menu: each named skin, and the random skin that takes the next
+// position of the table in turn (skinCycleCounter).
+void OnSkinPurpleSelected();
+void OnSkinSkyBlueSelected();
+void OnSkinLotusPondSelected();
+void OnSkinGuardSelected();
+void OnSkinSeasideSelected();
+void OnSkinChinaRedSelected();
+void OnSkinTimeTravelSelected();
+void OnSkinSummerSelected();
+void OnSkinPureSelected();
+void OnSkinGreenSelected();
+void OnRandomSkinSelected();

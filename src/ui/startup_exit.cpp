@@ -22,9 +22,11 @@
 #include "store/name_database_load.h"
 #include "ui/birth_chart_window.h"
 #include "ui/candidate_names_window.h"
+#include "ui/active_run.h"
 #include "ui/date_lists.h"
+#include "ui/generation_char_window.h"
 #include "ui/main_window_commands.h"
-#include "ui/pending_handlers.h"
+#include "ui/skins.h"
 #include "ui/settings_file.h"
 #include "ui/texts.h"
 #include "ui/waiting_window.h"
@@ -121,6 +123,8 @@ void OnMainWindowDestroying() {
   SaveSettings();
   QCoreApplication::exit(0);
 }
+
+bool ExitSequenceStarted() { return exitSequenceDone; }
 
 void OnWaitingWindowDestroying() {}
 void OnWaitingPanelPressed() {}

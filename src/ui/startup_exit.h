@@ -27,6 +27,10 @@ void OnMainWindowCreated();
 // a refused second instance never runs it.
 void OnMainWindowDestroying();
 
+// True once the exit sequence has begun (it runs its waits with the window
+// disabled; a handler that was itself waiting must start nothing afterwards).
+bool ExitSequenceStarted();
+
 // The waiting window's events; neither does anything of its own.
 void OnWaitingWindowDestroying();
 void OnWaitingPanelPressed();

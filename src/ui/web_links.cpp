@@ -7,7 +7,6 @@
 #include "platform/web_site.h"
 #include "ui/about_window.h"
 #include "ui/consultation_window.h"
-#include "ui/pending_handlers.h"
 #include "ui/site_paths.h"
 #include "ui/texts.h"
 

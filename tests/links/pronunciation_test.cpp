@@ -1,7 +1,7 @@
 #include "links_fixture.h"
 #include "local_http_server.h"
 #include "platform/http_get.h"
-#include "ui/pending_handlers.h"
+#include "ui/english_pronunciation.h"
 #include "ui/text_between.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "engine/generation/generation_thread.h"
 #include "modes_window_fixture.h"
+#include "platform/worker_thread.h"
+#include "ui/generation_controls.h"
 #include "ui/generation_start.h"
 
 namespace {
@@ -88,6 +90,32 @@ TEST_F(GenerateButtonsTest, AStartEndsTheActiveRunFirst) {
   EXPECT_FALSE(GenerationRunActive());
   EXPECT_LT(forms::ListRowCount(Main(), "超级列表框_组合列表"), 300 * 300);
   EXPECT_FALSE(forms::GetText(Main(), "编辑框_经典名字").empty());
+}
+
+TEST_F(GenerateButtonsTest, CombinationStopEndsTheRunSortedAndGivesTheButtonsBack) {
+  Start();
+  std::string typed;
+  for (int i = 0; i < 300; ++i) typed += i % 2 ? "明" : "三";
+  forms::SetText(Main(), "编辑框_组合的字", typed);
+  Inputs("单选框_组合起名");
+  OnCombinationGenerateClicked();
+  ASSERT_TRUE(GenerationRunActive());
+  platform::WaitProcessingEvents([] { return forms::ListRowCount("TalvoRarUzuMain", "超级列表框_组合列表") > 10; });
+
+  OnCombinationStopClicked();
+  EXPECT_FALSE(GenerationRunActive());
+  EXPECT_TRUE(forms::IsEnabled(Main(), "按钮_组合起名"));
+  EXPECT_FALSE(forms::IsEnabled(Main(), "按钮_组合起名_停止"));
+  EXPECT_TRUE(forms::IsEnabled(Main(), "按钮_组合起名_导出列表"));
+  EXPECT_FALSE(forms::IsVisible(Main(), "外形框_运行过程显示"));
+  const std::vector<std::string> numbers = forms::ListGetColumn(Main(), "超级列表框_组合列表", 0);
+  const std::vector<std::string> scores = forms::ListGetColumn(Main(), "超级列表框_组合列表", 7);
+  ASSERT_FALSE(numbers.empty());
+  ASSERT_LT(numbers.size(), 300u * 300u);
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    EXPECT_EQ(numbers[i], std::to_string(i + 1));
+    if (i > 0) EXPECT_GE(std::stoi(scores[i - 1]), std::stoi(scores[i])) << i;
+  }
 }
 
 }  // namespace

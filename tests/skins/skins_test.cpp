@@ -14,7 +14,7 @@
 
 #include "frame/globals.h"
 #include "ui/main_window_fixture.h"
-#include "ui/pending_handlers.h"
+#include "ui/skins.h"
 #include "ui/skins.h"
 
 namespace {

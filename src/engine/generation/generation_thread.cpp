@@ -12,6 +12,13 @@ bool StartGenerationThread() {
 bool GenerationRunActive() { return GenerationThread.Running(); }
 
 void StopGenerationRunAndWait() {
-  if (GenerationThread.Running()) generationStopRequested = 1;
+  // The request is made again at every test: a run that has started but not
+  // yet passed its prologue clears the flag there, and a request made once
+  // before that would be lost, leaving the wait to the run's natural end.
+  platform::WaitProcessingEvents([] {
+    if (!GenerationThread.Running()) return true;
+    generationStopRequested = 1;
+    return false;
+  });
   GenerationThread.WaitProcessingEvents();
 }

@@ -36,16 +36,18 @@ class HighScoreLoop : public ScoringLoop {
 
   void AddRow(const std::string& surname, const std::string& candidate, forms::Cells cells) override {
     const std::string n = std::to_string(nextRow());
+    // Rows come faster than anyone reads these counts: posted, so that only
+    // the latest waits for the window.
     if (candidateCount() >= static_cast<size_t>(kHighScoreRowLimit)) {
-      forms::SetText(kMainWindow, kStatusLabel, texts::kRowLimitBefore + n + texts::kCountAfter);
+      forms::PostText(kMainWindow, kStatusLabel, texts::kRowLimitBefore + n + texts::kCountAfter);
     } else {
-      forms::SetText(kMainWindow, kStatusLabel,
-                     texts::kAnalyzingBefore + std::to_string(candidateCount()) + texts::kAnalyzingMiddle + n +
-                         texts::kCountAfter);
+      forms::PostText(kMainWindow, kStatusLabel,
+                      texts::kAnalyzingBefore + std::to_string(candidateCount()) + texts::kAnalyzingMiddle + n +
+                          texts::kCountAfter);
     }
     forms::ListAppendRow(kMainWindow, kHighScoreList, cells, /*select_and_show=*/true);
-    forms::SetStatusText(kMainWindow, kStatusBar, 0,
-                         texts::kAddedName + surname + candidate + texts::kAddedSoFar + n + texts::kCountAfter);
+    forms::PostStatusText(kMainWindow, kStatusBar, 0,
+                          texts::kAddedName + surname + candidate + texts::kAddedSoFar + n + texts::kCountAfter);
   }
 
   bool AfterScored() override {

@@ -42,9 +42,10 @@ class SuperAuspiciousLoop : public ScoringLoop {
   bool Accepts(int32_t score) const override { return score >= threshold_; }
 
   void AddRow(const std::string& surname, const std::string& candidate, forms::Cells cells) override {
-    forms::SetStatusText(kMainWindow, kStatusBar, 0,
-                         texts::kAddedName + surname + candidate + texts::kSuperAddedSoFar +
-                             std::to_string(nextRow()) + texts::kSuperAddedAfter);
+    // Posted: rows come faster than anyone reads the count (see PostText).
+    forms::PostStatusText(kMainWindow, kStatusBar, 0,
+                          texts::kAddedName + surname + candidate + texts::kSuperAddedSoFar +
+                              std::to_string(nextRow()) + texts::kSuperAddedAfter);
     forms::ListAppendRow(kMainWindow, kSuperList, cells, /*select_and_show=*/true);
   }
 

@@ -1,5 +1,7 @@
 // A status bar made of parts, each with an optional icon and a text, the
-// stand-in for a Windows status bar with an image list.
+// stand-in for a Windows status bar with an image list. A new text only
+// repaints its part: the bar's size never depends on its texts, so a text
+// that changes with every name a run lists costs no layout of the window.
 #pragma once
 
 #include <QIcon>
@@ -10,6 +12,8 @@
 class QLabel;
 
 namespace platform {
+
+class StatusPartText;
 
 class PartStatusBar : public QStatusBar {
   Q_OBJECT
@@ -27,7 +31,7 @@ class PartStatusBar : public QStatusBar {
  private:
   struct Part {
     QLabel* icon;
-    QLabel* text;
+    StatusPartText* text;
   };
   std::vector<Part> parts_;
 };

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_forms_backend.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,8 +14,10 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QThread>
+#include <QTimer>
 #include <QToolBar>
 
+#include <functional>
 #include <mutex>
 #include <unordered_map>
 
@@ -95,6 +98,7 @@ class Backend final : public forms::Backend {
   }
 
   void SetText(const std::string& window, const std::string& control, const std::string& text) override {
+    DetachPendingPost(Key(window, control));  // older than this text, whoever sets it
     Write([=, this] {
       if (QObject* object = Find(window, control)) SetTextOf(object, text);
     });
@@ -180,6 +184,7 @@ class Backend final : public forms::Backend {
 
   void SetStatusText(const std::string& window, const std::string& statusbar, int part,
                      const std::string& text) override {
+    DetachPendingPost(StatusKey(window, statusbar, part));
     Write([=, this] {
       QObject* object = Find(window, statusbar);
       if (auto* bar = qobject_cast<PartStatusBar*>(object)) bar->SetPartText(part, FromGbk(text));
@@ -292,6 +297,65 @@ class Backend final : public forms::Backend {
     if (OnUiThread() && QCoreApplication::instance() != nullptr) QCoreApplication::processEvents();
   }
 
+  // A worker reads an edit box from a copy: the first peek has the UI thread
+  // read the text and from then on keep the copy current as the text changes
+  // (textChanged fires for the program's and the user's changes alike), so a
+  // run that reads the family name before every candidate waits for the UI
+  // thread only once. Controls other than edit boxes are read as by GetText.
+  std::string PeekText(const std::string& window, const std::string& control) override {
+    if (OnUiThread()) return GetText(window, control);
+    const std::string key = Key(window, control);
+    {
+      std::lock_guard<std::mutex> guard(mirror_mutex_);
+      auto it = mirrors_.find(key);
+      if (it != mirrors_.end()) return it->second;
+    }
+    return Read<std::string>([=, this] {
+      QObject* object = Find(window, control);
+      if (object == nullptr) return std::string();
+      auto* edit = qobject_cast<QLineEdit*>(object);
+      if (edit == nullptr) return TextOf(object);
+      std::lock_guard<std::mutex> guard(mirror_mutex_);
+      if (mirrors_.count(key) == 0) {
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [this, key](const QString& text) {
+          std::lock_guard<std::mutex> guard(mirror_mutex_);
+          mirrors_[key] = ToGbk(text);
+        });
+        QObject::connect(edit, &QObject::destroyed, context_, [this, key] {
+          std::lock_guard<std::mutex> guard(mirror_mutex_);
+          mirrors_.erase(key);
+        });
+      }
+      return mirrors_[key] = ToGbk(edit->text());
+    });
+  }
+
+  // A worker's progress texts: at most one post per control (per status bar
+  // part) waits in the UI thread's queue, and it shows the latest text when
+  // it runs. A SetText (SetStatusText) of the same target in between detaches
+  // the waiting post (its text is older than the one set), so a later post
+  // queues behind that write and the last text written is the one that stays.
+  void PostText(const std::string& window, const std::string& control, const std::string& text) override {
+    if (OnUiThread()) return SetText(window, control, text);
+    const std::string key = Key(window, control);
+    if (const uint64_t token = StoreLatest(key, text)) {
+      QueuePost(key, token, [=, this](const std::string& latest) {
+        if (QObject* object = Find(window, control)) SetTextOf(object, latest);
+      });
+    }
+  }
+
+  void PostStatusText(const std::string& window, const std::string& statusbar, int part,
+                      const std::string& text) override {
+    if (OnUiThread()) return SetStatusText(window, statusbar, part, text);
+    const std::string key = StatusKey(window, statusbar, part);
+    if (const uint64_t token = StoreLatest(key, text)) {
+      QueuePost(key, token, [=, this](const std::string& latest) {
+        if (auto* bar = qobject_cast<PartStatusBar*>(Find(window, statusbar))) bar->SetPartText(part, FromGbk(latest));
+      });
+    }
+  }
+
  private:
   static bool OnUiThread() {
     QCoreApplication* app = QCoreApplication::instance();
@@ -300,9 +364,18 @@ class Backend final : public forms::Backend {
 
   template <typename R, typename F>
   R Read(F&& f) {
-    if (OnUiThread()) return f();
+    if (OnUiThread()) {
+      FlushPosts();
+      return f();
+    }
     R result{};
-    QMetaObject::invokeMethod(context_, [&] { result = f(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        context_,
+        [&] {
+          FlushPosts();
+          result = f();
+        },
+        Qt::BlockingQueuedConnection);
     return result;
   }
 
@@ -359,7 +432,95 @@ class Backend final : public forms::Backend {
     });
   }
 
+  struct PendingPost {
+    std::string text;
+    bool queued = false;  // a post of this target waits to be applied
+    uint64_t token = 0;   // identifies that post; a detached one does nothing
+    std::function<void(const std::string&)> apply;
+    QElapsedTimer last_applied;  // UI thread only
+  };
+
+  // Progress texts are shown at most this often per target: a worker posts
+  // one per candidate, and showing each would keep the UI thread busy
+  // repainting a label thousands of times a second.
+  static constexpr qint64 kPostInterval = 50;
+
+  static std::string StatusKey(const std::string& window, const std::string& statusbar, int part) {
+    return Key(window, statusbar) + '\x02' + std::to_string(part);
+  }
+
+  // Keeps `text` as the latest for `key`. Returns 0 when a post of `key`
+  // waits already (it will show this text), else the token of a new post,
+  // which the caller queues with QueuePost.
+  uint64_t StoreLatest(const std::string& key, const std::string& text) {
+    std::lock_guard<std::mutex> guard(post_mutex_);
+    PendingPost& post = posts_[key];
+    post.text = text;
+    if (post.queued) return 0;
+    post.queued = true;
+    return ++post.token;
+  }
+
+  void QueuePost(const std::string& key, uint64_t token, std::function<void(const std::string&)> apply) {
+    {
+      std::lock_guard<std::mutex> guard(post_mutex_);
+      posts_[key].apply = std::move(apply);
+    }
+    Write([=, this] { ApplyPostWhenDue(key, token); });
+  }
+
+  // UI thread: applies the post `token` of `key`, or, when the target showed
+  // a text less than kPostInterval ago, tries again when the interval is up.
+  void ApplyPostWhenDue(const std::string& key, uint64_t token) {
+    std::string latest;
+    std::function<void(const std::string&)> apply;
+    {
+      std::lock_guard<std::mutex> guard(post_mutex_);
+      PendingPost& post = posts_[key];
+      if (!post.queued || post.token != token) return;
+      if (post.last_applied.isValid() && post.last_applied.elapsed() < kPostInterval) {
+        const int wait = static_cast<int>(kPostInterval - post.last_applied.elapsed());
+        QTimer::singleShot(wait, context_, [=, this] { ApplyPostWhenDue(key, token); });
+        return;
+      }
+      post.queued = false;
+      post.last_applied.start();
+      latest = std::move(post.text);
+      apply = post.apply;
+    }
+    apply(latest);
+  }
+
+  // UI thread: applies every waiting post at once, so that a read sees the
+  // texts written before it.
+  void FlushPosts() {
+    std::vector<std::pair<std::function<void(const std::string&)>, std::string>> due;
+    {
+      std::lock_guard<std::mutex> guard(post_mutex_);
+      for (auto& [key, post] : posts_) {
+        if (!post.queued || !post.apply) continue;  // no apply yet: its queued call follows
+        post.queued = false;
+        ++post.token;
+        post.last_applied.start();
+        due.emplace_back(post.apply, std::move(post.text));
+      }
+    }
+    for (auto& [apply, text] : due) apply(text);
+  }
+
+  void DetachPendingPost(const std::string& key) {
+    std::lock_guard<std::mutex> guard(post_mutex_);
+    auto it = posts_.find(key);
+    if (it == posts_.end() || !it->second.queued) return;
+    it->second.queued = false;
+    ++it->second.token;
+  }
+
   QObject* context_;
+  std::mutex mirror_mutex_;
+  std::unordered_map<std::string, std::string> mirrors_;
+  std::mutex post_mutex_;
+  std::unordered_map<std::string, PendingPost> posts_;
   std::mutex cache_mutex_;
   std::unordered_map<std::string, QPointer<QObject>> cache_;
 };

@@ -1,6 +1,7 @@
 #include "platform/qt/report_list_model.h"
 
 #include <QMetaObject>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -111,9 +112,29 @@ void ReportListModel::MarkDirtyLocked(int row) {
 }
 
 void ReportListModel::ScheduleCommitLocked() {
-  if (commit_scheduled_) return;
+  if (commit_scheduled_) {
+    // A batch that has grown large goes at once: the views' cost of an
+    // insert grows with the rows it announces.
+    if (!urgent_commit_posted_ && rows_.size() - announced_ >= kCommitBatch) {
+      urgent_commit_posted_ = true;
+      QMetaObject::invokeMethod(this, [this] { Commit(); }, Qt::QueuedConnection);
+    }
+    return;
+  }
   commit_scheduled_ = true;
-  QMetaObject::invokeMethod(this, [this] { Commit(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, [this] { CommitWhenDue(); }, Qt::QueuedConnection);
+}
+
+void ReportListModel::CommitWhenDue() {
+  // A worker that streams rows would otherwise have the views insert,
+  // select, scroll and repaint as often as the UI thread can turn round,
+  // leaving it little time for anything else.
+  const qint64 since = last_commit_.isValid() ? last_commit_.elapsed() : kCommitInterval;
+  if (since >= kCommitInterval) {
+    Commit();
+  } else {
+    QTimer::singleShot(static_cast<int>(kCommitInterval - since), this, [this] { Commit(); });
+  }
 }
 
 int ReportListModel::AppendRow(const std::vector<std::string>& cells, int image) {
@@ -190,11 +211,14 @@ void ReportListModel::RequestShow(int row) {
 }
 
 void ReportListModel::Commit() {
+  last_commit_.start();
   int total, first, last, select, show;
   {
     std::lock_guard<std::mutex> guard(mutex_);
     commit_scheduled_ = false;
+    urgent_commit_posted_ = false;
     total = static_cast<int>(rows_.size());
+    announced_ = rows_.size();
     first = dirty_first_;
     last = std::min(dirty_last_, committed_ - 1);
     select = pending_select_;
@@ -224,6 +248,7 @@ int ReportListModel::InsertRow(int row) {
     fresh.offset = buffer_.size();
     rows_.insert(rows_.begin() + row, fresh);
     ++committed_;
+    ++announced_;
   }
   endInsertRows();
   return row;
@@ -238,6 +263,7 @@ bool ReportListModel::DeleteRow(int row) {
     garbage_ += rows_[row].size;
     rows_.erase(rows_.begin() + row);
     --committed_;
+    --announced_;
     if (rows_.empty()) {
       buffer_.clear();
       garbage_ = 0;
@@ -256,6 +282,7 @@ void ReportListModel::Clear() {
     std::string().swap(buffer_);
     garbage_ = 0;
     committed_ = 0;
+    announced_ = 0;
     dirty_first_ = dirty_last_ = -1;
   }
   endResetModel();

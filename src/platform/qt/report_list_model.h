@@ -7,13 +7,15 @@
 // Storage operations (append, cell, image, item data, selection requests)
 // may be called from any thread; they take the model's lock and return at
 // once. The views learn about appended rows and changed cells in batches:
-// the first change after a batch posts one Commit to the UI thread, which
-// announces every row appended meanwhile with a single insert notification.
+// the first change after a batch posts one Commit to the UI thread (run at
+// most every 50 ms, or at once when 4096 rows are waiting), which announces
+// every row appended meanwhile with a single insert notification.
 // Structural operations (insert, delete, clear, sort) and Commit run on the
 // UI thread only; each commits the pending batch first.
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include <cstdint>
@@ -92,6 +94,13 @@ class ReportListModel : public QAbstractTableModel {
   void CompactLocked();
   void MarkDirtyLocked(int row);
   void ScheduleCommitLocked();
+  // UI thread: runs the scheduled Commit, at the earliest kCommitInterval ms
+  // after the previous one.
+  void CommitWhenDue();
+
+  static constexpr qint64 kCommitInterval = 50;
+  // Pending rows that make a commit go at once, interval or not.
+  static constexpr size_t kCommitBatch = 4096;
 
   const QStringList headers_;
   mutable std::mutex mutex_;
@@ -103,7 +112,10 @@ class ReportListModel : public QAbstractTableModel {
   int pending_select_ = kNoRequest;
   int pending_show_ = kNoRequest;
   bool commit_scheduled_ = false;
+  bool urgent_commit_posted_ = false;
+  size_t announced_ = 0;  // rows_.size() at the last Commit
   int committed_ = 0;  // UI thread only: rows announced to the views
+  QElapsedTimer last_commit_;  // UI thread only: when Commit last ran
 };
 
 }  // namespace platform
