@@ -48,10 +48,7 @@ class WordPageWindow : public QWidget {
     const int w = width();
     const int h = height();
     browser_->resize(w - 1, h - 70);
-    separator_->resize(w + 10, separator_->height());
-    // A toolbar and a status bar keep to the window's top and bottom edge.
-    toolbar_->resize(w, toolbar_->height());
-    status_->setGeometry(0, h - 20, w, 20);
+    FitPageChrome(this, toolbar_, separator_, status_);
   }
 
  protected:

@@ -86,10 +86,7 @@ class NameDetailWindow : public QWidget {
     const int h = height();
     tabs_->resize(w - 1, h - 70);
     for (platform::BrowserView* browser : browsers_) browser->resize(w - 8, h - 104);
-    separator_->resize(w + 10, separator_->height());
-    // A toolbar and a status bar keep to the window's top and bottom edge.
-    toolbar_->resize(w, toolbar_->height());
-    status_->setGeometry(0, h - 20, w, 20);
+    FitPageChrome(this, toolbar_, separator_, status_);
   }
 
  protected:

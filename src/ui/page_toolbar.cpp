@@ -1,5 +1,7 @@
 #include "ui/page_toolbar.h"
 
+#include <QGroupBox>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 
@@ -23,4 +25,13 @@ QToolBar* BuildPageToolbar(QWidget* parent, std::function<void(int)> clicked) {
     clicked(static_cast<int>(toolbar->actions().indexOf(action)));
   });
   return toolbar;
+}
+
+void FitPageChrome(QWidget* window, QToolBar* toolbar, QGroupBox* separator, QStatusBar* status) {
+  const int w = window->width();
+  const int h = window->height();
+  separator->resize(w + 10, separator->height());
+  // A toolbar and a status bar keep to the window's top and bottom edge.
+  toolbar->resize(w, toolbar->height());
+  status->setGeometry(0, h - 20, w, 20);
 }

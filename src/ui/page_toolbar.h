@@ -5,9 +5,16 @@
 
 #include <functional>
 
+class QGroupBox;
+class QStatusBar;
 class QToolBar;
 class QWidget;
 
 // Builds the toolbar in `parent`; `clicked` gets the index of every button
 // clicked (the windows act on 8 and 10 only).
 QToolBar* BuildPageToolbar(QWidget* parent, std::function<void(int)> clicked);
+
+// Lays the frame of a page window out over its current size: the toolbar
+// across the top edge, the separator under it a little wider than the
+// window, and the status bar, 20 pixels high, along the bottom edge.
+void FitPageChrome(QWidget* window, QToolBar* toolbar, QGroupBox* separator, QStatusBar* status);
