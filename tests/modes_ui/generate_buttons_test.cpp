@@ -114,7 +114,9 @@ TEST_F(GenerateButtonsTest, CombinationStopEndsTheRunSortedAndGivesTheButtonsBac
   ASSERT_LT(numbers.size(), 300u * 300u);
   for (size_t i = 0; i < numbers.size(); ++i) {
     EXPECT_EQ(numbers[i], std::to_string(i + 1));
-    if (i > 0) EXPECT_GE(std::stoi(scores[i - 1]), std::stoi(scores[i])) << i;
+    if (i > 0) {
+      EXPECT_GE(std::stoi(scores[i - 1]), std::stoi(scores[i])) << i;
+    }
   }
 }
 
