@@ -61,12 +61,12 @@ void WriteAndOpen(const std::string& path, const std::string& text) {
 
 QString Name(const char* gbk) { return platform::FromGbk(gbk); }
 
-void RunListExport(const ListExport& spec) {
-  const QString window = Name(spec.window);
-  QPointer<QAbstractButton> button = platform::FindControlAs<QAbstractButton>(window, Name(spec.button));
+void RunListExport(const ListExport& job) {
+  const QString window = Name(job.window);
+  QPointer<QAbstractButton> button = platform::FindControlAs<QAbstractButton>(window, Name(job.button));
   QPointer<QAbstractButton> box =
-      spec.compact_box != nullptr ? platform::FindControlAs<QAbstractButton>(window, Name(spec.compact_box)) : nullptr;
-  QPointer<platform::ReportListView> list = platform::FindList(window, Name(spec.list));
+      job.compact_box != nullptr ? platform::FindControlAs<QAbstractButton>(window, Name(job.compact_box)) : nullptr;
+  QPointer<platform::ReportListView> list = platform::FindList(window, Name(job.list));
 
   if (button) {
     button->setEnabled(false);
@@ -75,15 +75,15 @@ void RunListExport(const ListExport& spec) {
   if (box) box->setEnabled(false);
 
   const bool compact = box && box->isChecked();
-  ExportText text(compact, spec.columns, spec.header, spec.join_name_lines);
+  ExportText text(compact, job.columns, job.header, job.join_name_lines);
   // The row count is taken once; each row is read when the export reaches
   // it, since a paused run may still change the list meanwhile.
   const int count = list ? list->Model()->RowCountAll() : 0;
-  std::vector<std::string> cells(spec.columns);
+  std::vector<std::string> cells(job.columns);
   for (int i = 1; i <= count; ++i) {
     // A window closed meanwhile takes its list along: what was read stays.
     if (!list) break;
-    for (int column = 0; column < spec.columns; ++column) cells[column] = list->Model()->Cell(i - 1, column);
+    for (int column = 0; column < job.columns; ++column) cells[column] = list->Model()->Cell(i - 1, column);
     text.AddRow(cells);
     if (button) button->setText(platform::FromGbk(kRemainingBefore + std::to_string(count - i) + kRemainingAfter));
     QCoreApplication::processEvents();
@@ -91,7 +91,7 @@ void RunListExport(const ListExport& spec) {
   }
   if (box) box->setEnabled(true);
 
-  WriteAndOpen(DataFilePath(spec.file), text.Finish());
+  WriteAndOpen(DataFilePath(job.file), text.Finish());
 
   if (button) {
     button->setEnabled(true);
