@@ -9,25 +9,9 @@
 #include "engine/luck_lookup.h"
 #include "frame/globals.h"
 #include "platform/program_dir.h"
+#include "support/fixture_db.h"
 
 namespace {
-
-const char* const kCreateTables[] = {
-    "create table MK_CNWord (Id Integer(10), code Integer(10), 汉字 VarChar(2), 简体 VarChar(2), 繁体 VarChar(2), "
-    "简体笔画数 Integer(10), 繁体笔画数 Integer(10), 拼音1 VarChar(20), 拼音2 VarChar(20), 声母 VarChar(1), "
-    "韵母 VarChar(3), 部首 VarChar(1), 五行属性 VarChar(2), 五笔 VarChar(4), 基本解释 VarChar(700), "
-    "详细解释 VarChar(700))",
-    "create table MK_三才配置 (Id Integer(10), 三才 VarChar(6), 吉凶 VarChar(4), 解释一 VarChar(140), "
-    "解释二 VarChar(80), 总论 VarChar(92), 性格 VarChar(200), 意志 VarChar(100), 事业 VarChar(100), "
-    "家庭 VarChar(100), 婚姻 VarChar(100), 子女 VarChar(100), 社交 VarChar(100), 精神 VarChar(100), "
-    "财运 VarChar(100), 健康 VarChar(100), 老运 VarChar(100), 对基础运的影响 VarChar(100), "
-    "对成功运的影响 VarChar(100), 对人际关系的影响 VarChar(100), 对性格的影响 VarChar(150))",
-    "create table MK_八一灵动数 (Id Integer(10), 吉凶 VarChar(4), 解释一 VarChar(100), 解释二 VarChar(100), "
-    "解释三 VarChar(1000), 基业 VarChar(1000), 家庭 VarChar(1000), 健康 VarChar(1000), 含义 VarChar(1000), "
-    "数理暗示 VarChar(1000))",
-    "create table MK_百家姓 (Id Integer(10), 姓 VarChar(8), 姓氏起源 VarChar(1000), 聚集地 VarChar(1000), "
-    "历史名人 VarChar(1000))",
-};
 
 std::vector<std::string> Padded(std::vector<std::string> texts, size_t count) {
   texts.resize(count);
@@ -39,10 +23,8 @@ std::vector<std::string> Padded(std::vector<std::string> texts, size_t count) {
 void NameDbTest::SetUp() {
   CreateGlobals();
   ASSERT_TRUE(NameDatabase.OpenDatabase("", "", false, NAMESMITH_TEST_ENGINE));
-  for (const char* sql : kCreateTables) {
-    std::string error;
-    ASSERT_TRUE(NameDatabase.Execute(sql, &error)) << error;
-  }
+  std::string error;
+  ASSERT_TRUE(CreateNameTables(NameDatabase, {"MK_CNWord", "MK_三才配置", "MK_八一灵动数", "MK_百家姓"}, &error)) << error;
   ForgetCachedLuckWords();
   std::string pattern = (std::filesystem::temp_directory_path() / "engine_test_XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);

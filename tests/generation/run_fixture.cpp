@@ -6,23 +6,9 @@
 #include "engine/generation/main_window_controls.h"
 #include "engine/luck_lookup.h"
 #include "frame/globals.h"
+#include "support/fixture_db.h"
 
 namespace {
-
-const char* const kCreateTables[] = {
-    "create table MK_CNWord (Id Integer, code Integer, 汉字 VarChar(2), 简体 VarChar(2), 繁体 VarChar(2), "
-    "简体笔画数 Integer, 繁体笔画数 Integer, 拼音1 VarChar(20), 拼音2 VarChar(20), 声母 VarChar(1), "
-    "韵母 VarChar(3), 部首 VarChar(1), 五行属性 VarChar(2), 五笔 VarChar(4), 基本解释 VarChar(700), "
-    "详细解释 VarChar(700))",
-    "create table MK_八一灵动数 (Id Integer, 吉凶 VarChar(4), 解释一 VarChar(100), 解释二 VarChar(100), "
-    "解释三 VarChar(1000), 基业 VarChar(1000), 家庭 VarChar(1000), 健康 VarChar(1000), 含义 VarChar(1000), "
-    "数理暗示 VarChar(1000))",
-    "create table MK_三才配置 (Id Integer, 三才 VarChar(6), 吉凶 VarChar(4), 解释一 VarChar(140), "
-    "解释二 VarChar(80), 总论 VarChar(92), 性格 VarChar(200), 意志 VarChar(100), 事业 VarChar(100), "
-    "家庭 VarChar(100), 婚姻 VarChar(100), 子女 VarChar(100), 社交 VarChar(100), 精神 VarChar(100), "
-    "财运 VarChar(100), 健康 VarChar(100), 老运 VarChar(100), 对基础运的影响 VarChar(100), "
-    "对成功运的影响 VarChar(100), 对人际关系的影响 VarChar(100), 对性格的影响 VarChar(150))",
-};
 
 void Run(const std::string& sql, const std::vector<SqlValue>& values) {
   Statement stmt = NameDatabase.Query(sql, values);
@@ -55,7 +41,8 @@ std::vector<std::string> RunForms::LabelTexts() {
 RunFixture::RunFixture() {
   CreateGlobals();
   EXPECT_TRUE(NameDatabase.OpenDatabase("", "", false, NAMESMITH_TEST_ENGINE));
-  for (const char* sql : kCreateTables) EXPECT_TRUE(NameDatabase.Execute(sql));
+  std::string error;
+  EXPECT_TRUE(CreateNameTables(NameDatabase, {"MK_CNWord", "MK_八一灵动数", "MK_三才配置"}, &error)) << error;
   ForgetCachedLuckWords();
   Control(run_controls::kSurnameBox).text = "张";
   Control(run_controls::kSexCombo).text = "男";

@@ -4,6 +4,7 @@
 #include "engine/generation/main_window_controls.h"
 #include "frame/globals.h"
 #include "frame/split_characters.h"
+#include "support/fixture_db.h"
 
 namespace {
 
@@ -17,27 +18,14 @@ void Exec(const std::string& sql, const std::vector<SqlValue>& values = {}) {
   NameDatabase.Finalize(stmt);
 }
 
-ColumnDef Int(const std::string& name) { return ColumnDef{name, 3, 10, 0, ""}; }
-ColumnDef Text(const std::string& name, int32_t size) { return ColumnDef{name, 10, size, 0, ""}; }
-
 }  // namespace
 
 void ModeTest::SetUp() {
   CreateGlobals();
   ASSERT_TRUE(NameDatabase.OpenDatabase("", "", false, NAMESMITH_TEST_ENGINE));
-  ASSERT_TRUE(NameDatabase.CreateTable(
-      "MK_CNWord", {Int("Id"), Int("code"), Text("汉字", 2), Text("简体", 2), Text("繁体", 2), Int("简体笔画数"),
-                    Int("繁体笔画数"), Text("拼音1", 20), Text("拼音2", 20), Text("声母", 1), Text("韵母", 3),
-                    Text("部首", 1), Text("五行属性", 2), Text("五笔", 4), Text("基本解释", 700),
-                    Text("详细解释", 700)}));
-  ASSERT_TRUE(NameDatabase.CreateTable(
-      "MK_八一灵动数", {Int("Id"), Text("吉凶", 4), Text("解释一", 100), Text("解释二", 100), Text("解释三", 1000),
-                        Text("基业", 1000), Text("家庭", 1000), Text("健康", 1000), Text("含义", 1000),
-                        Text("数理暗示", 1000)}));
-  ASSERT_TRUE(NameDatabase.CreateTable("MK_三才配置", {Int("Id"), Text("三才", 6), Text("吉凶", 4)}));
-  ASSERT_TRUE(NameDatabase.CreateTable(
-      "MK_EName", {Int("Id"), Text("EIndex", 1), Text("EIndex2", 2), Text("Name", 20), Text("NameLength", 10),
-                   Int("Sex"), Text("Cnword", 50), Text("Morphology", 20), Text("Languag", 20), Text("Mean", 20)}));
+  std::string error;
+  ASSERT_TRUE(CreateNameTables(NameDatabase, {"MK_CNWord", "MK_八一灵动数", "MK_三才配置", "MK_EName"}, &error))
+      << error;
   const char* const words[] = {"大吉", "吉", "中", "凶", "大凶"};
   for (int id = 1; id <= 81; ++id) {
     Exec("insert into MK_八一灵动数 (Id, 吉凶) values (?, ?)", {SqlValue::Int(id), SqlValue::Text(words[id % 5])});

@@ -132,6 +132,20 @@ bool WriteNameDataFile(const std::string& path, const NameDataContent& content, 
   return written;
 }
 
+bool CreateNameTables(SqliteDatabase& db, const std::vector<std::string>& tables, std::string* error) {
+  std::string own_error;
+  if (error == nullptr) error = &own_error;
+  for (const std::string& name : tables) {
+    const NameTable* table = FindNameTable(name);
+    if (table == nullptr) {
+      *error = "no table " + name;
+      return false;
+    }
+    if (!db.CreateTable(table->name, table->columns, error)) return false;
+  }
+  return true;
+}
+
 FixtureProgramDir::FixtureProgramDir(const std::string& name) : previous_(platform::ProgramDirectory()) {
   std::string pattern = (fs::temp_directory_path() / "namesmith-fixture-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) return;

@@ -59,6 +59,11 @@ struct NameDataContent {
 // something could not be written.
 bool WriteNameDataFile(const std::string& path, const NameDataContent& content, std::string* error = nullptr);
 
+// Creates the named MK_ tables in `db` with the program's own schema (for
+// tests that fill an open in-memory database themselves). False, with the
+// engine's message in `error`, when one cannot be created.
+bool CreateNameTables(SqliteDatabase& db, const std::vector<std::string>& tables, std::string* error = nullptr);
+
 // A fresh temporary directory made the program directory for the object's
 // lifetime; data/ exists and is empty. The destructor restores the program
 // directory that was current before and removes the whole temporary tree.
