@@ -110,6 +110,7 @@ TEST(EnglishNameKey, CharacterInitial) {
   EXPECT_EQ(CharacterInitial("", "ai"), "a");            // zero initial: first letter of the pinyin
   EXPECT_EQ(CharacterInitial("", "Ou"), "O");            // taken as it stands
   EXPECT_EQ(CharacterInitial("", ""), "");
+  EXPECT_EQ(CharacterInitial("X\xAD\x5A", ""), "x\xAD\x5A");  // 璟's second byte is 'Z': kept
 }
 
 class EnglishModeTest : public ModeTest {

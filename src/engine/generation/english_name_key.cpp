@@ -2,8 +2,14 @@
 
 std::string CharacterInitial(const std::string& shengmu, const std::string& pinyin) {
   std::string initial = shengmu;
-  for (char& c : initial) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (size_t i = 0; i < initial.size(); ++i) {
+    char& c = initial[i];
+    // A double-byte character is kept whole: its second byte may lie in A..Z.
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      ++i;
+    } else if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
   }
   if (initial.empty() && !pinyin.empty()) initial = pinyin.substr(0, 1);
   return initial;
