@@ -147,6 +147,49 @@ TEST(RunFrame, StoppedSuperAuspiciousRunKeepsTheOrderFound) {
   EXPECT_FALSE(fixture.Control(kElementFilterGroup).enabled);
 }
 
+// A stop that comes while the last candidate is scored: its row is kept, but
+// the mode's end steps (sort, completion texts and box) are skipped.
+TEST(RunFrame, StopDuringTheLastCandidateSkipsTheEndSteps) {
+  {
+    SCOPED_TRACE("high score");
+    RunFixture fixture;
+    SetUpFourCharacterWorld(fixture);
+    // 欧阳 is no dictionary character, so the four one-character candidates
+    // are the last ones and all are listed.
+    fixture.Control(kSurnameBox).text = "欧阳";
+    fixture.Control(kNameLengthCombo).text = "一字";
+    fixture.forms.on_append = [](const std::string&, int count) {
+      if (count == 4) generationStopRequested = 1;
+    };
+    GenerateNames();
+    ASSERT_EQ(RunGivenNames.size(), 4u);
+    EXPECT_EQ(fixture.Rows(kHighScoreList).size(), 4u);
+    EXPECT_EQ(fixture.messages.Texts(), std::vector<std::string>{texts::kOneCharacterNames});
+    EXPECT_NE(fixture.Control(kStatusBar).status_parts[0], texts::kDoneShortStatus);
+    EXPECT_TRUE(fixture.Control(kHighScoreStop).enabled);
+    ExpectControlsGivenBack(fixture);
+  }
+  {
+    SCOPED_TRACE("super-auspicious");
+    RunFixture fixture;
+    SetUpFourCharacterWorld(fixture);
+    fixture.SelectMode(kSuperAuspiciousRadio);
+    fixture.Control(kMustHaveMaster).checked = true;
+    fixture.Control("选择框_金2").checked = true;
+    fixture.Control("选择框_金2").text = "金";
+    fixture.RemoveNumber(12);  // 张's heaven grid without a luck word: every candidate listed
+    fixture.forms.on_append = [](const std::string&, int count) {
+      if (count == 1) generationStopRequested = 1;
+    };
+    GenerateNames();
+    ASSERT_EQ(RunGivenNames.size(), 1u);
+    EXPECT_EQ(fixture.Rows(kSuperList).size(), 1u);
+    EXPECT_TRUE(fixture.messages.Boxes().empty());
+    EXPECT_NE(fixture.Control(kStatusBar).status_parts[0], texts::kSuperDone);
+    EXPECT_TRUE(fixture.Control(kSuperStop).enabled);
+  }
+}
+
 TEST(RunFrame, StopBeforeTheBuildEndsWithoutMessageCandidateOrRow) {
   RunFixture fixture;
   SetUpFourCharacterWorld(fixture);
