@@ -104,9 +104,6 @@ class HighScoreMode : public NamingMode {
     }
     HighScoreLoop loop(threshold);
     if (!loop.Run()) return false;
-    // A stop that came while the last candidate was scored skips the end
-    // steps as well: no sort and no completion text after a stop.
-    if (RunStopRequested()) return false;
 
     SortHighScoreList();
     forms::SetEnabled(kMainWindow, kHighScoreAgain, true);

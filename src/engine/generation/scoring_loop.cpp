@@ -28,5 +28,7 @@ bool ScoringLoop::Run() {
     }
     if (!AfterScored()) break;
   }
-  return true;
+  // A stop that came while the last candidate was scored ends the run as
+  // well: the mode then skips its end steps (sort, completion texts).
+  return !RunStopRequested();
 }

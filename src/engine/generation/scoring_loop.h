@@ -15,8 +15,9 @@ class ScoringLoop {
  public:
   virtual ~ScoringLoop() = default;
 
-  // Runs over RunGivenNames as it stands now. Returns false when a stop
-  // request ended the loop, true when it went through (or the mode ended it).
+  // Runs over RunGivenNames as it stands now. Returns false when a stop was
+  // requested before the loop ended (also during its last candidate), true
+  // when it went through (or the mode ended it).
   bool Run();
 
  protected:

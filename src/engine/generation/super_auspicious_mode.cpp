@@ -133,9 +133,6 @@ class SuperAuspiciousMode : public NamingMode {
     const int32_t threshold = surname.empty() ? 0 : SuperAuspiciousThreshold(SurnameHeavenFortune(surname));
     SuperAuspiciousLoop loop(threshold);
     if (!loop.Run()) return false;
-    // A stop that came while the last candidate was scored skips the end
-    // steps as well.
-    if (RunStopRequested()) return false;
 
     SortSuperAuspiciousList();
     forms::SetEnabled(kMainWindow, kSuperStop, false);
