@@ -127,6 +127,22 @@ TEST_F(MainWindowTest, ExitWritesTheKeysInOrderAndTheCandidates) {
   EXPECT_EQ(ReadConfig(), written);
 }
 
+TEST_F(MainWindowTest, LineBreakPastedWithTheFamilyNameLosesNoCandidate) {
+  // 编辑框_姓氏 keeps a pasted line break, and a candidate built from it holds
+  // a lone LF beside the CR LF; the record must stay on the settings line.
+  LoadStartWindow();
+  forms::ListAppendRow(Candidates(), CandidateList(), {"1", "张\n\r\n三", "1", "2", "3", "4", "5", "6"}, false);
+  forms::ListAppendRow(Candidates(), CandidateList(), {"2", "李\r\n四", "1", "2", "3", "4", "5", "6"}, false);
+  OnMainWindowDestroying();
+
+  forms::ListClear(Candidates(), CandidateList());
+  RestoreSettings();
+  ASSERT_EQ(forms::ListRowCount(Candidates(), CandidateList()), 2);
+  EXPECT_EQ(forms::ListGetCell(Candidates(), CandidateList(), 0, 7), "6");
+  EXPECT_EQ(forms::ListGetCell(Candidates(), CandidateList(), 1, 1), "李\r\n四");
+  EXPECT_EQ(forms::ListGetCell(Candidates(), CandidateList(), 1, 7), "6");
+}
+
 TEST_F(MainWindowTest, EmptyCandidateListIsWrittenAsEmptyText) {
   LoadStartWindow();
   OnMainWindowDestroying();
