@@ -82,8 +82,13 @@ std::string CutToBuffer(std::string value) {
 
 std::string ReadIniValue(const std::string& path, const std::string& section, const std::string& key,
                          const std::string& default_value) {
+  return CutToBuffer(ReadWholeIniValue(path, section, key, default_value));
+}
+
+std::string ReadWholeIniValue(const std::string& path, const std::string& section, const std::string& key,
+                              const std::string& default_value) {
   std::string content;
-  if (!ReadWholeFile(path, &content)) return CutToBuffer(default_value);
+  if (!ReadWholeFile(path, &content)) return default_value;
   bool inside = false;
   for (const std::string& line : SplitLines(content)) {
     std::string name;
@@ -96,9 +101,9 @@ std::string ReadIniValue(const std::string& path, const std::string& section, co
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
       value = value.substr(1, value.size() - 2);
     }
-    return CutToBuffer(value);
+    return value;
   }
-  return CutToBuffer(default_value);
+  return default_value;
 }
 
 bool WriteIniValue(const std::string& path, const std::string& section, const std::string& key,

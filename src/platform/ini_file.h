@@ -21,6 +21,11 @@ constexpr size_t kIniReadBuffer = 10240;
 std::string ReadIniValue(const std::string& path, const std::string& section, const std::string& key,
                          const std::string& default_value = "");
 
+// As ReadIniValue, but the value comes back whole, however long: for a value
+// that the program itself wrote and must not lose a part of.
+std::string ReadWholeIniValue(const std::string& path, const std::string& section, const std::string& key,
+                              const std::string& default_value = "");
+
 // Sets `key` of `section` to `value`: an existing key line is replaced in
 // place; a new key is added after the last entry of its section; a new
 // section is appended at the end of the file, which is created when missing.

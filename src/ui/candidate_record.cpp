@@ -26,6 +26,10 @@ std::string EncodeCandidateRecord(const CandidateFields& fields) {
     if (name[i] == '\r' && i + 1 < name.size() && name[i + 1] == '\n') {
       record.push_back(' ');
       ++i;
+    } else if (name[i] == '\r' || name[i] == '\n') {
+      // A lone line break (pasted with the family name) would end the
+      // settings line and with it every later record.
+      record.push_back(' ');
     } else {
       record.push_back(name[i]);
     }

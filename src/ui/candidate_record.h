@@ -1,7 +1,8 @@
 // The candidate list as stored in the settings file: one CandidateRecord per
 // row, directly one after another. A record is column 1 (family name, CR LF,
-// given name) with every CR LF as one space, then ";" and each of columns 2
-// to 7, then "|". Column 0, the running number, is not stored.
+// given name) with every CR LF, and any lone CR or LF, as one space, then ";"
+// and each of columns 2 to 7, then "|". Column 0, the running number, is not
+// stored.
 #pragma once
 
 #include <array>

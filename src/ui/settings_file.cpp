@@ -28,8 +28,11 @@ void RestoreSettings() {
                          std::fabs(AsNumber(Read("名字个数")) - 1) <= 0.0000001 ? 1 : 0);
   forms::SetText(kMainWindowName, "编辑框_组合的字", Read("组合的字"));
   forms::SetText(kMainWindowName, "编辑框_英文名字", Read("英文名字"));
+  // The candidate list is read whole: cut at the profile read's 10,239 bytes
+  // it would lose its last rows here and again in the file at the next exit.
   int number = 0;
-  for (const CandidateFields& fields : DecodeCandidateRecords(Read("名字记录"))) {
+  for (const CandidateFields& fields :
+       DecodeCandidateRecords(platform::ReadWholeIniValue(configFilePath, kSettingsSection, "名字记录"))) {
     forms::Cells cells = {std::to_string(++number)};
     cells.insert(cells.end(), fields.begin(), fields.end());
     forms::ListAppendRow(kCandidateWindowName, kCandidateList, cells, false);

@@ -51,6 +51,7 @@ TEST_F(IniFileTest, ValueComesBackCutToTheReadBuffer) {
   std::string read = platform::ReadIniValue(Path(), "设置", "名字记录");
   EXPECT_EQ(read.size(), 10239u);
   EXPECT_EQ(read, long_value.substr(0, 10239));
+  EXPECT_EQ(platform::ReadWholeIniValue(Path(), "设置", "名字记录"), long_value);
   std::string exact(10239, 'b');
   ASSERT_TRUE(platform::WriteIniValue(Path(), "设置", "名字记录", exact));
   EXPECT_EQ(platform::ReadIniValue(Path(), "设置", "名字记录"), exact);

@@ -84,6 +84,26 @@ TEST_F(MainWindowTest, RestoresTheCandidateRecords) {
   }
 }
 
+TEST_F(MainWindowTest, CandidateListLongerThanTheReadBufferComesBackWhole) {
+  // About 250 candidates fill more than the 10,239 bytes a value is read
+  // with; none of them may be lost at the next start or the next exit.
+  std::string records;
+  for (int i = 1; i <= 250; ++i) {
+    records += "欧阳 明" + std::to_string(i) + ";28;40;土木火金;18,26,23,40,15;金土火;93|";
+  }
+  ASSERT_GT(records.size(), 10239u);
+  const std::string settings = "[设置]\r\n名字记录=" + records + "\r\n";
+  WriteConfig(settings);
+  LoadStartWindow();
+  ASSERT_EQ(forms::ListRowCount(Candidates(), CandidateList()), 250);
+  EXPECT_EQ(forms::ListGetCell(Candidates(), CandidateList(), 249, 0), "250");
+  EXPECT_EQ(forms::ListGetCell(Candidates(), CandidateList(), 249, 1), "欧阳\r\n明250");
+  EXPECT_EQ(forms::ListGetCell(Candidates(), CandidateList(), 249, 7), "93");
+
+  OnMainWindowDestroying();
+  EXPECT_NE(ReadConfig().find("名字记录=" + records + "\r\n"), std::string::npos);
+}
+
 TEST_F(MainWindowTest, ExitWritesTheKeysInOrderAndTheCandidates) {
   WriteConfig("[设置]\r\n评分名字=明\r\n");
   LoadStartWindow();
@@ -105,6 +125,22 @@ TEST_F(MainWindowTest, ExitWritesTheKeysInOrderAndTheCandidates) {
 
   OnMainWindowDestroying();  // the window's destruction after 退出程序 writes nothing again
   EXPECT_EQ(ReadConfig(), written);
+}
+
+TEST_F(MainWindowTest, LineBreakPastedWithTheFamilyNameLosesNoCandidate) {
+  // 编辑框_姓氏 keeps a pasted line break, and a candidate built from it holds
+  // a lone LF beside the CR LF; the record must stay on the settings line.
+  LoadStartWindow();
+  forms::ListAppendRow(Candidates(), CandidateList(), {"1", "张\n\r\n三", "1", "2", "3", "4", "5", "6"}, false);
+  forms::ListAppendRow(Candidates(), CandidateList(), {"2", "李\r\n四", "1", "2", "3", "4", "5", "6"}, false);
+  OnMainWindowDestroying();
+
+  forms::ListClear(Candidates(), CandidateList());
+  RestoreSettings();
+  ASSERT_EQ(forms::ListRowCount(Candidates(), CandidateList()), 2);
+  EXPECT_EQ(forms::ListGetCell(Candidates(), CandidateList(), 0, 7), "6");
+  EXPECT_EQ(forms::ListGetCell(Candidates(), CandidateList(), 1, 1), "李\r\n四");
+  EXPECT_EQ(forms::ListGetCell(Candidates(), CandidateList(), 1, 7), "6");
 }
 
 TEST_F(MainWindowTest, EmptyCandidateListIsWrittenAsEmptyText) {
