@@ -35,6 +35,7 @@
 #include <fstream>
 #include <string>
 
+#include "../support/peak_memory.h"
 #include "engine/data/name_pools.h"
 #include "engine/five_grids.h"
 #include "engine/generation/generate_names.h"
@@ -109,16 +110,6 @@ bool BuildMadeUpDatabase() {
   for (const NameIndex& index : NameDatabaseIndexes())
     NameDatabase.Execute("CREATE INDEX " + index.name + " on " + index.table + "(" + index.column + " ASC)");
   return true;
-}
-
-// The process's peak resident memory so far, in MiB (VmHWM).
-double PeakResidentMiB() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  }
-  return 0;
 }
 
 void SetUpMainWindow(FakeForms& forms, const std::string& mode) {

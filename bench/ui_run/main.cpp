@@ -36,6 +36,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "../support/peak_memory.h"
 #include "engine/data/name_pools.h"
 #include "engine/generation/generation_thread.h"
 #include "engine/run_state.h"
@@ -61,16 +62,6 @@ const std::string kMain = "TalvoRarUzuMain";
 bool FileExists(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0;
-}
-
-// The process's peak resident memory so far, in MiB (VmHWM).
-double PeakResidentMiB() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  }
-  return 0;
 }
 
 // A made-up name database file: every pool character usable, most numbers

@@ -27,21 +27,10 @@ class BirthChartWindow : public QWidget {
     Place(NamedLabel(QStringLiteral(u"透明标签_起名日期"), QString()), choice, 128, 14, 158, 24);
     Place(NamedRadio(QStringLiteral(u"单选框_自定义日期"), QStringLiteral(u"自定义日期:")), choice, 297, 14, 100, 24);
     Place(NamedLabel(QStringLiteral(u"透明标签34"), QStringLiteral(u"出生日期:")), choice, 399, 14, 64, 24);
-    struct DateField {
-      const char16_t* combo;
-      int x, width;
-      const char16_t* unit_label;
-      const char16_t* unit;
-      int unit_x;
-    };
-    const DateField fields[] = {{u"组合框_八字年份", 459, 56, u"透明标签33", u"年", 515},
-                                {u"组合框_八字月份", 532, 40, u"透明标签32", u"月", 573},
-                                {u"组合框_八字日子", 590, 40, u"透明标签31", u"日", 631},
-                                {u"组合框_八字时间", 647, 40, u"透明标签13", u"时", 687}};
-    for (const DateField& f : fields) {
-      Place(NamedCombo(QString::fromUtf16(f.combo)), choice, f.x, 16, f.width, 20);
-      Place(NamedLabel(QString::fromUtf16(f.unit_label), QString::fromUtf16(f.unit)), choice, f.unit_x, 14, 16, 24);
-    }
+    PlaceDateFields(choice, {{u"组合框_八字年份", 459, 56, u"透明标签33", u"年", 515},
+                             {u"组合框_八字月份", 532, 40, u"透明标签32", u"月", 573},
+                             {u"组合框_八字日子", 590, 40, u"透明标签31", u"日", 631},
+                             {u"组合框_八字时间", 647, 40, u"透明标签13", u"时", 687}}, 16);
     Place(NamedButton(QStringLiteral(u"按钮_八字查询"), QStringLiteral(u"查询"), &OnBirthChartQueryClicked), choice,
           714, 11, 50, 30);
 

@@ -41,21 +41,10 @@ class NameScoreWindow : public QWidget {
     Place(new QLineEdit, inputs, 133, 16, 60, 20)->setObjectName(QStringLiteral(u"编辑框_评分名字"));
     Place(NamedLabel(QStringLiteral(u"透明标签26"), QStringLiteral(u"公历出生日期(即阳历):")), inputs, 213, 14, 124,
           24);
-    struct DateField {
-      const char16_t* combo;
-      int x, width;
-      const char16_t* unit_label;
-      const char16_t* unit;
-      int unit_x;
-    };
-    const DateField fields[] = {{kDateCombos[0], 345, 56, u"透明标签25", u"年", 401},
-                                {kDateCombos[1], 418, 40, u"透明标签24", u"月", 459},
-                                {kDateCombos[2], 476, 40, u"透明标签23", u"日", 517},
-                                {kDateCombos[3], 533, 40, u"透明标签22", u"时", 573}};
-    for (const DateField& f : fields) {
-      Place(NamedCombo(QString::fromUtf16(f.combo)), inputs, f.x, 17, f.width, 20);
-      Place(NamedLabel(QString::fromUtf16(f.unit_label), QString::fromUtf16(f.unit)), inputs, f.unit_x, 14, 16, 24);
-    }
+    PlaceDateFields(inputs, {{kDateCombos[0], 345, 56, u"透明标签25", u"年", 401},
+                             {kDateCombos[1], 418, 40, u"透明标签24", u"月", 459},
+                             {kDateCombos[2], 476, 40, u"透明标签23", u"日", 517},
+                             {kDateCombos[3], 533, 40, u"透明标签22", u"时", 573}}, 17);
     Place(NamedButton(QStringLiteral(u"按钮_评分"), QStringLiteral(u"评分测算"), &OnScoreClicked), inputs, 592, 14,
           65, 25);
     QComboBox* minutes = Place(NamedCombo(QString::fromUtf16(kDateCombos[4])), inputs, 696, 49, 37, 20);

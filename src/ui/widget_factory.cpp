@@ -70,3 +70,10 @@ void FillCombo(QComboBox* combo, const QStringList& items, int index) {
   combo->addItems(items);
   combo->setCurrentIndex(index);
 }
+
+void PlaceDateFields(QWidget* parent, const std::vector<DateField>& fields, int combo_y) {
+  for (const DateField& f : fields) {
+    Place(NamedCombo(QString::fromUtf16(f.combo)), parent, f.x, combo_y, f.width, 20);
+    Place(NamedLabel(QString::fromUtf16(f.unit_label), QString::fromUtf16(f.unit)), parent, f.unit_x, 14, 16, 24);
+  }
+}

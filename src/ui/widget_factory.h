@@ -40,5 +40,16 @@ W* Place(W* widget, QWidget* parent, int x, int y, int width, int height) {
   return widget;
 }
 
+// One date combo box of a window with its unit label (年, 月, ...): the
+// combo box at (x, combo_y) `width` wide, the label at (unit_x, 14).
+struct DateField {
+  const char16_t* combo;
+  int x, width;
+  const char16_t* unit_label;
+  const char16_t* unit;
+  int unit_x;
+};
+void PlaceDateFields(QWidget* parent, const std::vector<DateField>& fields, int combo_y);
+
 // Replaces the items of `combo` (if any) and selects `index`.
 void FillCombo(QComboBox* combo, const QStringList& items, int index);
