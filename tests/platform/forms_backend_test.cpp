@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QThread>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -143,6 +144,27 @@ TEST_F(FormsBackendTest, ListAppendSetSelectAndSort) {
   forms::ListClear(kWindow, kList);
   EXPECT_EQ(forms::ListRowCount(kWindow, kList), 0);
   EXPECT_EQ(view_->Model()->rowCount(), 0);
+}
+
+TEST_F(FormsBackendTest, DoubleClickBesideTheRowsActsOnTheSelectedRow) {
+  window_->resize(400, 600);
+  forms::ListAppendRow(kWindow, kList, {"1", "张三", "90"}, false);
+  forms::ListAppendRow(kWindow, kList, {"2", "李四", "80"}, false);
+  view_->Model()->Commit();
+  std::vector<int> double_clicked;
+  QObject::connect(view_, &platform::ReportListView::rowDoubleClicked,
+                   [&double_clicked](int row) { double_clicked.push_back(row); });
+
+  // A click on a row selects it.
+  const QPoint on_row = view_->visualRect(view_->Model()->index(1, 1)).center();
+  QTest::mouseClick(view_->viewport(), Qt::LeftButton, Qt::NoModifier, on_row);
+  EXPECT_EQ(forms::ListSelectedRow(kWindow, kList), 1);
+  // Beside the rows: the selection stays and the double click names it.
+  const QPoint below = QPoint(on_row.x(), view_->viewport()->height() - 5);
+  ASSERT_FALSE(view_->indexAt(below).isValid());
+  QTest::mouseDClick(view_->viewport(), Qt::LeftButton, Qt::NoModifier, below);
+  EXPECT_EQ(forms::ListSelectedRow(kWindow, kList), 1);
+  EXPECT_EQ(double_clicked, std::vector<int>{1});
 }
 
 TEST_F(FormsBackendTest, WorkerCallsAreCarriedToTheUiThreadInOrder) {

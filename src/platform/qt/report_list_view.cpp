@@ -72,6 +72,25 @@ void ReportListView::ApplyShow(int row) {
   scrollTo(model_->index(row, 0), QAbstractItemView::EnsureVisible);
 }
 
+void ReportListView::mousePressEvent(QMouseEvent* event) {
+  // A click beside the rows keeps the selection: a double click there acts
+  // on the selected row, as every list's double click does.
+  if (!indexAt(event->position().toPoint()).isValid()) {
+    event->accept();
+    return;
+  }
+  QTableView::mousePressEvent(event);
+}
+
+void ReportListView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (!indexAt(event->position().toPoint()).isValid()) {
+    event->accept();
+    if (event->button() == Qt::LeftButton) emit rowDoubleClicked(SelectedRow());
+    return;
+  }
+  QTableView::mouseDoubleClickEvent(event);
+}
+
 void ReportListView::mouseReleaseEvent(QMouseEvent* event) {
   QTableView::mouseReleaseEvent(event);
   if (event->button() == Qt::RightButton) emit rightClicked();

@@ -34,7 +34,9 @@ class ReportListView : public QTableView {
   void EnsureRowVisible(int row);
 
  signals:
-  // A double click on a row (after the click has selected it).
+  // A double click on a row (after the click has selected it), or beside
+  // the rows, where it names the selected row (-1: none) and a click does
+  // not change the selection.
   void rowDoubleClicked(int row);
   // The right mouse button was released over the list (any place).
   void rightClicked();
@@ -42,6 +44,8 @@ class ReportListView : public QTableView {
   void selectedRowChanged(int row);
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
