@@ -1,18 +1,15 @@
 #include "ui/generation_start.h"
 
+#include "engine/generation/generation_texts.h"
 #include "frame/show_message.h"
 #include "platform/forms.h"
 #include "platform/message_box.h"
 #include "ui/active_run.h"
 #include "ui/texts.h"
 
-namespace {
-
-constexpr char kEnterSurname[] = "请输入姓氏";
-constexpr char kEnterGivenName[] = "请输入名字";
-constexpr char kHintTitle[] = "提示";
-
-}  // namespace
+using run_texts::kEnterGivenName;
+using run_texts::kEnterSurname;
+using run_texts::kHintTitle;
 
 void OnClassicGenerateClicked() { StartGenerationRun(); }
 

@@ -7,6 +7,7 @@
 
 #include "engine/analyze_name.h"
 #include "engine/birth_chart.h"
+#include "engine/generation/generation_texts.h"
 #include "engine/generation/name_list_row.h"
 #include "frame/show_message.h"
 #include "platform/forms.h"
@@ -100,12 +101,12 @@ QWidget* LoadNameScoreWindow() {
 void OnScoreClicked() {
   const std::string family = forms::GetText(kNameScoreWindowName, "编辑框_评分姓氏");
   if (family.empty()) {
-    ShowMessage("请输入姓氏", 0, "提示");
+    ShowMessage(run_texts::kEnterSurname, 0, run_texts::kHintTitle);
     return;
   }
   const std::string given = forms::GetText(kNameScoreWindowName, "编辑框_评分名字");
   if (given.empty()) {
-    ShowMessage("请输入名字", 0, "提示");
+    ShowMessage(run_texts::kEnterGivenName, 0, run_texts::kHintTitle);
     return;
   }
   NameAnalysis analysis;

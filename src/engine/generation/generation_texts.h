@@ -7,6 +7,7 @@ namespace run_texts {
 // Every run.
 inline constexpr const char* kRunStarting = "正在生成,请稍等1-15分钟,你可以最小化窗口......";
 inline constexpr const char* kEnterSurname = "请输入姓氏";
+inline constexpr const char* kEnterGivenName = "请输入名字";
 inline constexpr const char* kHintTitle = "提示";
 inline constexpr const char* kNameLengthTwo = "二字";
 inline constexpr const char* kMale = "男";
