@@ -79,18 +79,24 @@ void NameDbTest::AddNumbers(int32_t first, int32_t last, const std::string& luck
   NameDatabase.CommitTransaction();
 }
 
-void NameDbTest::AddAllTalents(const std::string& luck) {
-  NameDatabase.BeginTransaction();
+std::vector<std::string> NameDbTest::AllThreeTalents() {
+  std::vector<std::string> all;
   for (int a = 0; a < 10; a += 2) {
     for (int b = 0; b < 10; b += 2) {
       for (int c = 0; c < 10; c += 2) {
         std::string talents(NumberToElement(a));
         talents += NumberToElement(b);
         talents += NumberToElement(c);
-        AddTalents(talents, luck);
+        all.push_back(talents);
       }
     }
   }
+  return all;
+}
+
+void NameDbTest::AddAllTalents(const std::string& luck) {
+  NameDatabase.BeginTransaction();
+  for (const std::string& talents : AllThreeTalents()) AddTalents(talents, luck);
   NameDatabase.CommitTransaction();
 }
 

@@ -26,6 +26,9 @@ class NameDbTest : public ::testing::Test {
   void AddTalents(const std::string& talents, const std::string& luck, const std::vector<std::string>& texts = {});
   // MK_八一灵动数 rows first..last with the same luck word.
   void AddNumbers(int32_t first, int32_t last, const std::string& luck);
+  // The 125 configurations of three elements, in the order of the digits
+  // 0, 2, 4, 6, 8 (水 木 火 土 金) for each grid.
+  static std::vector<std::string> AllThreeTalents();
   // All 125 three-talent configurations with the same luck word.
   void AddAllTalents(const std::string& luck);
   // Replaces CharacterTable with `records`, in order.

@@ -222,16 +222,7 @@ TEST_F(ScoreNameTest, ScoreNameAgreesWithTheAnalysisOnEveryPair) {
   const char* lucks[] = {"大吉", "吉", "中", "凶", "大凶", "平", ""};
   for (int id = 1; id <= 90; ++id) AddNumber(id, lucks[(id * 5 + id / 7) % 7]);
   int i = 0;
-  for (int a = 0; a < 10; a += 2) {
-    for (int b = 0; b < 10; b += 2) {
-      for (int c = 0; c < 10; c += 2) {
-        std::string talents(NumberToElement(a));
-        talents += NumberToElement(b);
-        talents += NumberToElement(c);
-        AddTalents(talents, lucks[(i++ * 3) % 7]);
-      }
-    }
-  }
+  for (const std::string& talents : AllThreeTalents()) AddTalents(talents, lucks[(i++ * 3) % 7]);
   NameAnalysis scored;
   NameAnalysis analysed;
   for (const Char& first : kChars) {
