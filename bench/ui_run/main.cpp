@@ -7,14 +7,20 @@
 //      five elements: 开始起名 (prepares the page), then 生成名字, until the
 //      run has ended.
 //
-// For each: wall time from the click to the end of the run, candidates
+//   3. exports (as the user clicks 导出列表, full form): the high-score list of
+//      run 1, and the super-auspicious list of the same run for family name 李
+//      (its filters as in run 2).
+//
+// For each run: wall time from the click to the end of the run, candidates
 // scored per second, rows listed, the process's peak resident memory, the
 // longest gap between the ticks of a 10 ms timer on the UI thread (how long
 // the window could not answer), the longest single event the UI thread
 // handled and how busy it was. Last, the same ticks with the window idle for
-// as long as the longer run: the system's own share of the gaps.
+// as long as the longer run: the system's own share of the gaps. For each
+// export: the rows, the wall time from the click to the file written, the
+// file's size and the longest gap between UI ticks meanwhile.
 //
-// Usage: bench_ui_run [--made-up] [high|super|all]
+// Usage: bench_ui_run [--made-up] [high|super|exports|all]
 //
 // The name database is <build>/data/namedata.db, built by the data tool. When
 // it is missing the benchmark says so and ends (exit code 0), unless
@@ -38,6 +44,7 @@
 
 #include "../support/peak_memory.h"
 #include "engine/data/name_pools.h"
+#include "engine/page_file.h"
 #include "engine/generation/generation_thread.h"
 #include "engine/run_state.h"
 #include "frame/globals.h"
@@ -48,6 +55,7 @@
 #include "platform/program_dir.h"
 #include "platform/qt/control_lookup.h"
 #include "platform/qt_text.h"
+#include "platform/shell_open.h"
 #include "store/name_database_load.h"
 #include "store/name_database_schema.h"
 #include "store/sqlite_database.h"
@@ -228,6 +236,40 @@ double MeasureRun(TimedApplication& app, const char* title, const std::string& b
   return seconds;
 }
 
+// Clicks the export button `button` and times it to the file written (the
+// handler returns once the file is written; the desktop's "open" is
+// replaced by a no-op). The export's tick gaps show how often it lets the
+// window answer.
+void MeasureExport(const char* title, const std::string& button, const std::string& list, const std::string& file) {
+  const int rows = forms::ListRowCount(kMain, list);
+  std::error_code ignored;
+  fs::remove(DataFilePath(file), ignored);
+  QElapsedTimer clock;
+  clock.start();
+  TickGaps gaps;
+  Click(button);
+  const double seconds = clock.nsecsElapsed() / 1e9;
+  QEventLoop settle;  // lets the next tick come, so that the gap ending the export counts
+  QTimer::singleShot(30, &settle, &QEventLoop::quit);
+  settle.exec();
+  std::ifstream in(DataFilePath(file), std::ios::binary);
+  size_t lines = 0;
+  for (std::string line; std::getline(in, line);) ++lines;
+  std::printf("export %s, full form: %d rows, %.3f s from click to file written (%zu lines, %.1f MiB); "
+              "longest gap between 10 ms UI ticks %.1f ms\n",
+              title, rows, seconds, lines, fs::exists(DataFilePath(file)) ? fs::file_size(DataFilePath(file)) / 1048576.0 : 0.0,
+              gaps.LongestMs());
+  std::fflush(stdout);
+}
+
+void SetSuperFilters() {
+  Click("按钮_起名");  // prepares the page; the filters' defaults: row 2, all five
+  forms::SetChecked(kMain, "选择框_所有字必带五行", true);
+  for (const char* element : {"选择框_金2", "选择框_木2", "选择框_水2", "选择框_火2", "选择框_土2"}) {
+    forms::SetChecked(kMain, element, true);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -292,13 +334,23 @@ int main(int argc, char** argv) {
   }
   if (which == "super" || which == "all") {
     forms::SetChecked(kMain, "单选框_超吉起名", true);
-    Click("按钮_起名");  // prepares the page; the filters' defaults: row 2, all five
-    forms::SetChecked(kMain, "选择框_所有字必带五行", true);
-    for (const char* element : {"选择框_金2", "选择框_木2", "选择框_水2", "选择框_火2", "选择框_土2"}) {
-      forms::SetChecked(kMain, element, true);
-    }
+    SetSuperFilters();
     longest_run = std::max(longest_run, MeasureRun(app, "super-auspicious (click on generate; includes its 1 s start pause)",
                                                    "按钮_超吉生成", "超级列表框_超吉起名", false));
+  }
+  if (which == "exports" || which == "all") {
+    platform::SetShellOpenHookForTesting([](const std::string&) { return true; });
+    if (forms::ListRowCount(kMain, "超级列表框_高分起名") == 0) {
+      forms::SetChecked(kMain, "单选框_高分起名", true);
+      MeasureRun(app, "high score (the list to export)", "按钮_起名", "超级列表框_高分起名", true);
+    }
+    MeasureExport("high-score list", "按钮_高分导出", "超级列表框_高分起名", "NameList.txt");
+    forms::SetText(kMain, "编辑框_姓氏", "李");
+    forms::SetChecked(kMain, "单选框_超吉起名", true);
+    SetSuperFilters();
+    MeasureRun(app, "super-auspicious for family name Li (the list to export)", "按钮_超吉生成", "超级列表框_超吉起名", false);
+    MeasureExport("super-auspicious list for family name Li", "按钮_超吉导出", "超级列表框_超吉起名", "100NameList.txt");
+    platform::SetShellOpenHookForTesting(nullptr);
   }
   MeasureIdle(app, std::max(1.0, longest_run));
   std::printf("message boxes answered: %d\n", boxes);

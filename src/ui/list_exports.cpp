@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QPointer>
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/page_file.h"
@@ -12,11 +14,14 @@
 #include "platform/forms.h"
 #include "platform/message_box.h"
 #include "platform/qt/control_lookup.h"
+#include "platform/qt/enable_hold.h"
+#include "platform/qt/progress_pace.h"
 #include "platform/qt/report_list_view.h"
 #include "platform/qt_text.h"
 #include "platform/shell_open.h"
 #include "platform/whole_file.h"
 #include "ui/export_text.h"
+#include "ui/startup_exit.h"
 #include "ui/texts.h"
 
 namespace {
@@ -61,42 +66,63 @@ void WriteAndOpen(const std::string& path, const std::string& text) {
 
 QString Name(const char* gbk) { return platform::FromGbk(gbk); }
 
+// The exports under way, by button: a click on a button whose export runs
+// (the export lets events in) starts nothing.
+std::set<std::string>& RunningExports() {
+  static std::set<std::string> running;
+  return running;
+}
+
 void RunListExport(const ListExport& job) {
+  const std::string key = std::string(job.window) + '\x01' + job.button;
+  if (!RunningExports().insert(key).second) return;
+
   const QString window = Name(job.window);
   QPointer<QAbstractButton> button = platform::FindControlAs<QAbstractButton>(window, Name(job.button));
   QPointer<QAbstractButton> box =
       job.compact_box != nullptr ? platform::FindControlAs<QAbstractButton>(window, Name(job.compact_box)) : nullptr;
-  QPointer<platform::ReportListView> list = platform::FindList(window, Name(job.list));
+  platform::ReportListView* list = platform::FindList(window, Name(job.list));
 
+  // The button stays disabled to the end, whatever a run that ends or starts
+  // meanwhile asks for; it then takes the state last asked for.
   if (button) {
-    button->setEnabled(false);
+    platform::HoldDisabled(button);
     button->setText(platform::FromGbk(kExportingCaption));
   }
   if (box) box->setEnabled(false);
 
   const bool compact = box && box->isChecked();
   ExportText text(compact, job.columns, job.header, job.join_name_lines);
-  // The row count is taken once; each row is read when the export reaches
-  // it, since a paused run may still change the list meanwhile.
-  const int count = list ? list->Model()->RowCountAll() : 0;
-  std::vector<std::string> cells(job.columns);
+  // The rows as they are now: a run started meanwhile may empty and refill
+  // the list, but the file holds the list as it was clicked.
+  const platform::ReportRows rows = list != nullptr ? list->Model()->CopyRows() : platform::ReportRows();
+  const int count = rows.Count();
+  platform::ProgressPace pace;
+  bool ending = false;
   for (int i = 1; i <= count; ++i) {
-    // A window closed meanwhile takes its list along: what was read stays.
-    if (!list) break;
-    for (int column = 0; column < job.columns; ++column) cells[column] = list->Model()->Cell(i - 1, column);
+    std::vector<std::string> cells = rows.Cells(i - 1);
+    cells.resize(job.columns);
     text.AddRow(cells);
-    if (button) button->setText(platform::FromGbk(kRemainingBefore + std::to_string(count - i) + kRemainingAfter));
-    QCoreApplication::processEvents();
+    if (pace.Due()) {
+      if (button) button->setText(platform::FromGbk(kRemainingBefore + std::to_string(count - i) + kRemainingAfter));
+      QCoreApplication::processEvents();
+      // The program's end writes no file and opens nothing.
+      if (ExitSequenceStarted()) {
+        ending = true;
+        break;
+      }
+    }
     if (cells[0].empty()) break;
   }
   if (box) box->setEnabled(true);
 
-  WriteAndOpen(DataFilePath(job.file), text.Finish());
+  if (!ending) WriteAndOpen(DataFilePath(job.file), text.Finish());
 
   if (button) {
-    button->setEnabled(true);
+    platform::ReleaseEnableHold(button);
     button->setText(platform::FromGbk(kIdleCaption));
   }
+  RunningExports().erase(key);
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 // with text files. The high-score, super-auspicious and combination pages
 // offer the compact form (names and scores only).
 //
-// While an export runs its button (and compact box) stay disabled, the
-// button counts the rows still to go, and events are processed after every
-// row; an empty first column ends the export after its row. A file that
-// cannot be written is reported in a message box and not opened; a file that
-// cannot be opened is reported as well.
+// An export writes the rows the list held when it began (a run started or
+// resumed meanwhile may change the list, not the file). While it runs, its
+// button stays disabled (see platform/qt/enable_hold.h) and a second click on
+// it starts nothing; the button counts the rows still to go and events are
+// let in at most every 50 ms, not per row. An empty first column ends the
+// export after its row. When the program begins to end during an export, the
+// export writes and opens nothing. A file that cannot be written is reported
+// in a message box and not opened; a file that cannot be opened is reported
+// as well.
 #pragma once
 
 // Main window 按钮_高分导出, 按钮_超吉导出, 按钮_组合起名_导出列表,

@@ -1,11 +1,15 @@
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QElapsedTimer>
 
 #include <filesystem>
 #include <functional>
 
+#include "engine/generation/generation_thread.h"
 #include "modes_window_fixture.h"
+#include "platform/worker_thread.h"
 #include "ui/export_text.h"
+#include "ui/generation_controls.h"
 #include "ui/list_exports.h"
 
 namespace {
@@ -151,11 +155,17 @@ TEST_F(ListExportTest, AFileThatCannotBeOpenedIsReported) {
   EXPECT_EQ(recorder_.Boxes()[0].text, "已导出到文件 " + DataPath("NameList.txt") + "，但无法打开它。");
 }
 
-TEST_F(ListExportTest, TheButtonCountsDownWhileItExports) {
+TEST_F(ListExportTest, TheButtonCountsDownAtMostEveryFiftyMilliseconds) {
   Start();
-  Fill("超级列表框_组合列表", {Row("1", "王明", "88"), Row("2", "王亮", "86")});
+  std::vector<forms::Cells> rows;
+  std::string expected = kHeader;
+  for (int i = 1; i <= 500; ++i) {
+    rows.push_back(Row(std::to_string(i), "王明", "88"));
+    expected += FullLine(rows.back());
+  }
+  Fill("超级列表框_组合列表", rows);
   // A posted call that posts itself again runs once in every event pass the
-  // export makes after a row, and reads the caption there.
+  // export makes, and reads the caption there.
   std::vector<std::string> captions;
   bool watching = true;
   std::function<void()> watch = [&] {
@@ -164,11 +174,81 @@ TEST_F(ListExportTest, TheButtonCountsDownWhileItExports) {
     QMetaObject::invokeMethod(qApp, watch, Qt::QueuedConnection);
   };
   QMetaObject::invokeMethod(qApp, watch, Qt::QueuedConnection);
+  QElapsedTimer clock;
+  clock.start();
   OnCombinationExportClicked();
+  const qint64 elapsed = clock.elapsed();
   watching = false;
   QCoreApplication::processEvents();
-  EXPECT_EQ(captions, (std::vector<std::string>{"正在导出(剩1)", "正在导出(剩0)"}));
+  // The first row shows the count at once; later ones only when 50 ms have
+  // passed since the last pass.
+  ASSERT_FALSE(captions.empty());
+  EXPECT_EQ(captions[0], "正在导出(剩499)");
+  EXPECT_LE(captions.size(), static_cast<size_t>(elapsed / 50 + 1));
   EXPECT_EQ(forms::GetText(Main(), "按钮_组合起名_导出列表"), "导出列表");
+  EXPECT_EQ(ReadData("NameList.txt"), expected);
+}
+
+// Runs `during` once, in the export's first event pass.
+void DuringTheExport(std::function<void()> during) {
+  QMetaObject::invokeMethod(qApp, std::move(during), Qt::QueuedConnection);
+}
+
+TEST_F(ListExportTest, ARunStartedDuringTheExportLeavesTheFileWholeAndTheButtonRight) {
+  Start();
+  struct Case {
+    const char* radio;
+    void (*generate)();
+    void (*do_export)();
+    const char* list;
+    const char* button;
+    const char* file;
+  } cases[] = {
+      {"单选框_高分起名", &OnHighScoreGenerateClicked, &OnHighScoreExportClicked, "超级列表框_高分起名",
+       "按钮_高分导出", "NameList.txt"},
+      {"单选框_超吉起名", &OnSuperAuspiciousGenerateClicked, &OnSuperAuspiciousExportClicked, "超级列表框_超吉起名",
+       "按钮_超吉导出", "100NameList.txt"},
+  };
+  forms::SetText(Main(), "编辑框_姓氏", "张");
+  for (const Case& c : cases) {
+    forms::SetChecked(Main(), c.radio, true);
+    std::vector<forms::Cells> rows;
+    std::string expected = kHeader;
+    for (int i = 1; i <= 50; ++i) {
+      rows.push_back(Row(std::to_string(i), "张伟", "92"));
+      expected += FullLine(rows.back());
+    }
+    Fill(c.list, rows);
+    const size_t opened = Opened().size();
+    bool ran = false;
+    DuringTheExport([&] {
+      ran = true;
+      c.generate();  // empties the list and runs to its end, which enables the export button
+      GenerationThread.WaitProcessingEvents();
+      QCoreApplication::processEvents();  // the run's last control accesses
+      EXPECT_FALSE(forms::IsEnabled(Main(), c.button)) << c.button;
+      EXPECT_EQ(forms::GetText(Main(), c.button).rfind("正在导出(剩", 0), 0u) << c.button;
+      c.do_export();  // a second export of the same list does not start
+      EXPECT_EQ(Opened().size(), opened) << c.button;
+    });
+    c.do_export();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(ReadData(c.file), expected) << c.button;
+    EXPECT_EQ(Opened().size(), opened + 1) << c.button;
+    EXPECT_EQ(forms::GetText(Main(), c.button), "导出列表");
+    EXPECT_TRUE(forms::IsEnabled(Main(), c.button)) << c.button;
+  }
+}
+
+TEST_F(ListExportTest, TheProgramEndingDuringTheExportWritesNothing) {
+  Start();
+  Fill("超级列表框_高分起名", {Row("1", "张伟", "92"), Row("2", "张明", "90")});
+  DuringTheExport([] { Window("TalvoRarUzuMain")->close(); });
+  OnHighScoreExportClicked();
+  EXPECT_TRUE(ExitSequenceStarted());
+  EXPECT_FALSE(std::filesystem::exists(DataPath("NameList.txt")));
+  EXPECT_TRUE(Opened().empty());
+  EXPECT_TRUE(recorder_.Boxes().empty());
 }
 
 }  // namespace

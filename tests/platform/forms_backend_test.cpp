@@ -18,6 +18,7 @@
 
 #include "platform/forms.h"
 #include "platform/qt/control_lookup.h"
+#include "platform/qt/enable_hold.h"
 #include "platform/qt/part_status_bar.h"
 #include "platform/qt/qt_forms_backend.h"
 #include "platform/qt/report_list_view.h"
@@ -144,6 +145,47 @@ TEST_F(FormsBackendTest, ListAppendSetSelectAndSort) {
   forms::ListClear(kWindow, kList);
   EXPECT_EQ(forms::ListRowCount(kWindow, kList), 0);
   EXPECT_EQ(view_->Model()->rowCount(), 0);
+}
+
+TEST_F(FormsBackendTest, ACopyOfTheRowsKeepsThemAsTheyWere) {
+  forms::ListAppendRow(kWindow, kList, {"1", "张三", "90"}, false);
+  forms::ListAppendRow(kWindow, kList, {"2", "李四"}, false);
+  forms::ListSetCell(kWindow, kList, 0, 1, "张三丰");  // grows a row in the middle: dead bytes behind
+  forms::ListInsertRow(kWindow, kList, 1);
+  const platform::ReportRows rows = view_->Model()->CopyRows();
+  forms::ListSetCell(kWindow, kList, 2, 1, "王五");
+  forms::ListClear(kWindow, kList);
+  ASSERT_EQ(rows.Count(), 3);
+  EXPECT_EQ(rows.Cells(0), (std::vector<std::string>{"1", "张三丰", "90"}));
+  EXPECT_EQ(rows.Cells(1), std::vector<std::string>{});
+  EXPECT_EQ(rows.Cells(2), (std::vector<std::string>{"2", "李四"}));
+}
+
+TEST_F(FormsBackendTest, AHeldControlStaysDisabledAndThenTakesTheStateAskedForLast) {
+  auto* edit = window_->findChild<QLineEdit*>(QStringLiteral(u"编辑框_姓氏"));
+  struct Case {
+    bool before;
+    std::vector<bool> asked;  // forms::SetEnabled calls while held
+    bool after;
+  } cases[] = {
+      {true, {}, true},
+      {false, {}, false},
+      {true, {false}, false},
+      {true, {true, false}, false},
+      {false, {false, true}, true},
+  };
+  for (const Case& c : cases) {
+    edit->setEnabled(c.before);
+    platform::HoldDisabled(edit);
+    for (bool enabled : c.asked) {
+      forms::SetEnabled(kWindow, "编辑框_姓氏", enabled);
+      EXPECT_FALSE(edit->isEnabled());
+    }
+    platform::ReleaseEnableHold(edit);
+    EXPECT_EQ(edit->isEnabled(), c.after) << c.before << " " << c.asked.size();
+    forms::SetEnabled(kWindow, "编辑框_姓氏", !c.after);  // released: applied at once
+    EXPECT_EQ(edit->isEnabled(), !c.after);
+  }
 }
 
 TEST_F(FormsBackendTest, DoubleClickBesideTheRowsActsOnTheSelectedRow) {

@@ -23,7 +23,9 @@
 
 #include "platform/forms.h"
 #include "platform/qt/control_lookup.h"
+#include "platform/qt/enable_hold.h"
 #include "platform/qt/part_status_bar.h"
+#include "platform/qt/progress_pace.h"
 #include "platform/qt/report_list_view.h"
 #include "platform/qt_text.h"
 
@@ -132,7 +134,7 @@ class Backend final : public forms::Backend {
   void SetEnabled(const std::string& window, const std::string& control, bool enabled) override {
     Write([=, this] {
       QObject* object = Find(window, control);
-      if (auto* widget = qobject_cast<QWidget*>(object)) widget->setEnabled(enabled);
+      if (auto* widget = qobject_cast<QWidget*>(object)) SetEnabledUnlessHeld(widget, enabled);
       else if (auto* action = qobject_cast<QAction*>(object)) action->setEnabled(enabled);
     });
   }
@@ -441,9 +443,8 @@ class Backend final : public forms::Backend {
   };
 
   // Progress texts are shown at most this often per target: a worker posts
-  // one per candidate, and showing each would keep the UI thread busy
-  // repainting a label thousands of times a second.
-  static constexpr qint64 kPostInterval = 50;
+  // one per candidate.
+  static constexpr qint64 kPostInterval = kProgressIntervalMs;
 
   static std::string StatusKey(const std::string& window, const std::string& statusbar, int part) {
     return Key(window, statusbar) + '\x02' + std::to_string(part);

@@ -32,7 +32,24 @@ QString DisplayText(const std::string& gbk) {
   return text;
 }
 
+// The cells of a row stored as `size` bytes at `p`.
+std::vector<std::string> SplitCells(const char* p, size_t size) {
+  std::vector<std::string> cells;
+  const char* end = p + size;
+  while (p < end) {
+    const char* nul = static_cast<const char*>(std::memchr(p, '\0', end - p));
+    if (nul == nullptr) nul = end;
+    cells.emplace_back(p, nul);
+    p = nul + 1;
+  }
+  return cells;
+}
+
 }  // namespace
+
+std::vector<std::string> ReportRows::Cells(int row) const {
+  return SplitCells(bytes_.data() + rows_[row].first, rows_[row].second);
+}
 
 ReportListModel::ReportListModel(const QStringList& headers, QObject* parent)
     : QAbstractTableModel(parent), headers_(headers) {}
@@ -50,16 +67,7 @@ std::string ReportListModel::RowBytes(const std::vector<std::string>& cells) con
 }
 
 std::vector<std::string> ReportListModel::SplitRow(const Row& row) const {
-  std::vector<std::string> cells;
-  const char* p = buffer_.data() + row.offset;
-  const char* end = p + row.size;
-  while (p < end) {
-    const char* nul = static_cast<const char*>(std::memchr(p, '\0', end - p));
-    if (nul == nullptr) nul = end;
-    cells.emplace_back(p, nul);
-    p = nul + 1;
-  }
-  return cells;
+  return SplitCells(buffer_.data() + row.offset, row.size);
 }
 
 std::string ReportListModel::CellLocked(const Row& row, int column) const {
@@ -148,6 +156,18 @@ int ReportListModel::AppendRow(const std::vector<std::string>& cells, int image)
   rows_.push_back(row);
   ScheduleCommitLocked();
   return static_cast<int>(rows_.size()) - 1;
+}
+
+ReportRows ReportListModel::CopyRows() const {
+  ReportRows copy;
+  std::lock_guard<std::mutex> guard(mutex_);
+  copy.bytes_.reserve(buffer_.size() - garbage_);
+  copy.rows_.reserve(rows_.size());
+  for (const Row& row : rows_) {
+    copy.rows_.emplace_back(copy.bytes_.size(), row.size);
+    copy.bytes_.append(buffer_, row.offset, row.size);
+  }
+  return copy;
 }
 
 int ReportListModel::RowCountAll() const {

@@ -22,9 +22,25 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
+
+// The cells of a list's rows as they stood at one moment
+// (ReportListModel::CopyRows): later changes to the list do not reach it.
+class ReportRows {
+ public:
+  int Count() const { return static_cast<int>(rows_.size()); }
+  // The cells of `row` (0 <= row < Count()); trailing empty cells may be
+  // missing.
+  std::vector<std::string> Cells(int row) const;
+
+ private:
+  friend class ReportListModel;
+  std::string bytes_;
+  std::vector<std::pair<uint64_t, uint32_t>> rows_;  // offset and size in bytes_
+};
 
 class ReportListModel : public QAbstractTableModel {
   Q_OBJECT
@@ -40,6 +56,9 @@ class ReportListModel : public QAbstractTableModel {
   int AppendRow(const std::vector<std::string>& cells, int image = 0);
   // Every row, also those not yet announced to the views.
   int RowCountAll() const;
+  // Every row as it stands now, copied under one lock, for a reader that
+  // goes on processing events while it goes through them.
+  ReportRows CopyRows() const;
   // "" for a row or column that does not exist.
   std::string Cell(int row, int column) const;
   // False (and no change) for a row or column that does not exist.
