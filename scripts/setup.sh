@@ -8,6 +8,9 @@ cd "$(dirname "$0")/.."
 PACKAGES=(
   build-essential cmake pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl1-mesa-dev
+  # Qt Multimedia plays through GStreamer, whose plugins are only recommended:
+  # playbin (-base); the MP3 parser and decoder, HTTP source, audio sinks (-good).
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgtest-dev libgmock-dev
   libsqlcipher-dev libsqlcipher0 sqlcipher
   unicode-data opencc libopencc-dev nlohmann-json3-dev libbz2-dev ibus-table-wubi

@@ -1,5 +1,6 @@
 #include "loader/image_exports.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -72,14 +73,23 @@ uint32_t FindExport(uint32_t base, std::string_view name) {
     return rva == 0 ? 0 : base + rva;
   }
 
-  // The names lie back to back from the first one on.
+  // A name count that its tables cannot hold inside the image is damage.
+  if (exports.name_count == 0 || !image.Contains(exports.names, 4 * uint64_t{exports.name_count}) ||
+      !image.Contains(exports.ordinals, 2 * uint64_t{exports.name_count})) {
+    return 0;
+  }
+  // The names lie back to back from the first one on, inside the export
+  // table's extent: the walk ends where the table does.
+  const ByteRange table(image.data(), std::min(uint64_t{directory} + directory_size, image.size()));
   uint32_t first_name = 0;
-  if (exports.name_count == 0 || !image.Read32(exports.names, &first_name)) return 0;
+  image.Read32(exports.names, &first_name);
+  if (first_name < directory) return 0;
   uint64_t at = first_name;
   for (uint64_t i = 0; i < exports.name_count; ++i) {
     std::string_view exported;
     uint16_t index = 0;
-    if (!image.Text(at, &exported) || !image.Read16(uint64_t{exports.ordinals} + 2 * i, &index)) return 0;
+    if (!table.Text(at, &exported)) return 0;
+    image.Read16(uint64_t{exports.ordinals} + 2 * i, &index);
     if (exported == name && index < exports.function_count) {
       const uint32_t rva = FunctionAt(image, exports, index);
       if (rva != 0) return base + rva;

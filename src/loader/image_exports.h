@@ -11,8 +11,10 @@ namespace loader {
 // has no export directory). A name in the canonical decimal form of a 32-bit
 // integer ("12", "-3"; not "012", "+1" or "") is an ordinal; any other name is
 // compared byte for byte with the exported names in table order, and a name
-// whose function entry is 0 is passed over. Forwarder addresses come back as
-// they are.
+// whose function entry is 0 is passed over. The name walk stays inside the
+// export directory's extent (Size from its VirtualAddress, as far as the
+// image goes); a name count whose tables do not fit the image finds nothing.
+// Forwarder addresses come back as they are.
 uint32_t FindExport(uint32_t base, std::string_view name);
 
 // base + AddressOfEntryPoint of the image mapped at `base` (the base itself

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "loader/image_memory.h"
@@ -176,6 +177,14 @@ int32_t CallEntry(uint32_t base, uint32_t entry_point, uint32_t reason) {
   return routine(base, reason, 0);
 }
 
+// Base -> entry point of every mapped image whose entry the load called with
+// process attach. The unload detaches from this, not from the mapped
+// headers: the image's own sections or code may have written over those.
+std::map<uint32_t, uint32_t>& AttachedEntries() {
+  static std::map<uint32_t, uint32_t> entries;
+  return entries;
+}
+
 }  // namespace
 
 uint64_t AlignUp(uint64_t value, uint64_t alignment) { return (value + alignment - 1) / alignment * alignment; }
@@ -211,6 +220,7 @@ uint32_t MapImage(const uint8_t* bytes, size_t length, ImportResolver resolver, 
     ReleaseImageMemory(base);
     return 0;
   }
+  if (IsDllWithEntry(headers.characteristics, headers.entry_point)) AttachedEntries()[base] = headers.entry_point;
   return base;
 }
 
@@ -224,11 +234,10 @@ bool UnloadImage(uint32_t base) {
       signature != kNtSignature) {
     return false;
   }
-  uint16_t characteristics = 0;
-  uint32_t entry_point = 0;
-  image.Read16(uint64_t{new_header} + kCharacteristicsField, &characteristics);
-  image.Read32(uint64_t{new_header} + kEntryPointField, &entry_point);
-  if (IsDllWithEntry(characteristics, entry_point) && entry_point < image.size()) {
+  const auto attached = AttachedEntries().find(base);
+  if (attached != AttachedEntries().end()) {
+    const uint32_t entry_point = attached->second;
+    AttachedEntries().erase(attached);  // detached once, whatever the release does
     CallEntry(base, entry_point, kProcessDetach);
   }
   return ReleaseImageMemory(base);

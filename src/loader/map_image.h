@@ -27,9 +27,11 @@ uint64_t AlignUp(uint64_t value, uint64_t alignment);
 // slots, so one above 4 GiB counts as missing.
 uint32_t MapImage(const uint8_t* bytes, size_t length, ImportResolver resolver, uint32_t user_data);
 
-// Detaches (a DLL entry point is called with process detach) and releases the
-// image mapped at `base`. False, touching nothing, when `base` is no image of
-// MapImage or its headers no longer carry the MZ and PE signatures.
+// Detaches and releases the image mapped at `base`: the entry point that the
+// load called with process attach (as the load found it in the image bytes,
+// whatever the mapped headers say now) is called once with process detach.
+// False, touching nothing, when `base` is no image of MapImage or its headers
+// no longer carry the MZ and PE signatures.
 bool UnloadImage(uint32_t base);
 
 }  // namespace loader

@@ -8,9 +8,11 @@ namespace platform {
 
 enum CodePage { kGbk = 936, kUtf8 = 65001, kUtf16 = 1200 };
 
-// Converts `size` bytes at `data` from one code page to another. Characters the
-// target cannot hold become "?" (the default character); malformed input
-// sequences are skipped. Returns false only when iconv itself cannot be used.
+// Converts `size` bytes at `data` from one code page to another. A character
+// the target cannot hold becomes one "?" (the default character); so does
+// every byte that starts no well-formed character (a cut or malformed
+// sequence), and the conversion goes on at the next byte. Returns false only
+// when iconv itself cannot be used.
 bool ConvertCodePage(CodePage from, CodePage to, const char* data, size_t size, std::string* out);
 
 }  // namespace platform

@@ -3,12 +3,17 @@
 #include <dlfcn.h>
 
 #include "platform/native_path.h"
+#include "platform/shared_object_file.h"
 
 namespace platform {
 
 LibraryHandle LoadLibraryAt(const std::string& path) {
   if (path.empty()) return nullptr;
-  return dlopen(NativePath(path).c_str(), RTLD_NOW | RTLD_LOCAL);
+  const std::string native = NativePath(path);
+  // A path names our own file, which may be damaged; a bare name is looked
+  // up among the system's libraries by the dynamic loader.
+  if (native.find('/') != std::string::npos && !IsCompleteSharedObject(native)) return nullptr;
+  return dlopen(native.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 
 void* FindEntryPoint(LibraryHandle library, const char* name) {

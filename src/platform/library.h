@@ -8,7 +8,9 @@ namespace platform {
 
 using LibraryHandle = void*;
 
-// Loads the library at `path` (a GBK path); returns nullptr when it cannot be loaded.
+// Loads the library at `path` (a GBK path); returns nullptr when it cannot be
+// loaded. A path holding "/" must name a complete shared object for this
+// machine (IsCompleteSharedObject), else it is not handed to the loader.
 LibraryHandle LoadLibraryAt(const std::string& path);
 
 // Returns the address of the exported symbol `name`, or nullptr when the

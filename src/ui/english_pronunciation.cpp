@@ -16,7 +16,7 @@ namespace {
 
 constexpr char kEnglishList[] = "超级列表框_英文列表";
 constexpr char kPlayer[] = "媒体播放1";
-constexpr char kNoSound[] = "这个版本的程序不能播放声音，无法朗读英文名。";
+constexpr char kNoSound[] = "无法播放声音：系统缺少播放MP3所需的组件，不能朗读英文名。";
 constexpr char kDictionaryUnreachable[] = "无法连接在线词典，不能朗读这个英文名。";
 
 // Looked up anew each time: the window may have gone while a request waited.
@@ -32,11 +32,8 @@ QUrl DictionaryRequestAddress(const std::string& english_name) {
 
 QUrl CheckedSoundAddress(const std::string& address) {
   const QUrl url(platform::FromGbk(address), QUrl::StrictMode);
-  const QString scheme = url.scheme().toLower();
-  if (!url.isValid() || url.isRelative() || (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")) ||
-      url.host().isEmpty()) {
-    return QUrl();
-  }
+  // The player also opens local files; a page never makes it do so.
+  if (url.scheme().toLower() == QStringLiteral("file") || !platform::IsPlayableAddress(url)) return QUrl();
   return url;
 }
 

@@ -26,6 +26,40 @@ TEST(TextConversion, Utf8ToGbkTextConvertsExactlyTheGivenBytes) {
   EXPECT_EQ(Utf16ToGbk(std::string("\x20\x5F\x09\x4E", 4)), "张三");
 }
 
+// A malformed byte becomes one "?" and the conversion goes on at the next
+// byte, so the text after it is kept; a whole well-formed character that the
+// target cannot hold becomes one "?".
+TEST(TextConversion, MalformedInputLosesOnlyItsOwnBytes) {
+  using Convert = std::string (*)(const std::string&);
+  const auto gbk_to_utf8 = [](const std::string& text) { return GbkToUtf8(text); };
+  const auto utf16_of = [](const std::string& utf8) { return Utf8ToUtf16(utf8); };
+  const struct {
+    const char* what;
+    Convert convert;
+    std::string in, out;
+  } cases[] = {
+      {"Utf8ToGbk", &Utf8ToGbk, "A\xFF" "BCDE", "A?BCDE"},
+      {"Utf8ToGbk", &Utf8ToGbk, "Ren\xE9" "e.txt", "Ren?e.txt"},
+      {"Utf8ToGbk", &Utf8ToGbk, "\xE5\xBCx\xE5\xBC\xA0", "??x张"},  // a cut character, then a whole one
+      {"Utf8ToGbk", &Utf8ToGbk, "\xC0\xAFx", "??x"},                  // overlong form
+      {"Utf8ToGbk", &Utf8ToGbk, "\xED\xA0\x80x", "???x"},            // encoded surrogate
+      {"Utf8ToGbk", &Utf8ToGbk, "\x80\x80" "ab", "??ab"},             // stray continuation bytes
+      {"Utf8ToGbk", &Utf8ToGbk, "ab\xE5\xBC", "ab??"},                // cut at the end
+      {"Utf8ToGbk", &Utf8ToGbk, "\xF0\x9F\x98\x80x", "?x"},          // whole, but not in GBK
+      {"Utf8ToGbkText", &Utf8ToGbkText, "A\xFF" "BCDE", "A?BCDE"},
+      {"Utf8ToGbkText", &Utf8ToGbkText, "Ren\xE9" "e.txt", "Ren?e.txt"},
+      {"Utf8ToGbkText", &Utf8ToGbkText, "\xF0\x9F\x98\x80x", "?x"},
+      {"Utf8ToUtf16", utf16_of, "A\xF8" "B", std::string("A\0?\0B\0", 6)},
+      {"Utf16ToGbk", &Utf16ToGbk, std::string("\x00\xDC" "A\0", 4), "?A"},          // lone low surrogate
+      {"Utf16ToGbk", &Utf16ToGbk, std::string("\x00\xD8" "A\0", 4), "?A"},          // lone high surrogate
+      {"Utf16ToGbk", &Utf16ToGbk, std::string("\x3D\xD8\x00\xDE" "A\0", 6), "?A"},  // a pair not in GBK
+      {"GbkToUtf8", gbk_to_utf8, "\xFF" "ABC", std::string("?ABC\0", 5)},             // no lead byte
+      {"GbkToUtf8", gbk_to_utf8, "\xD5 x", std::string("? x\0", 4)},                  // lead without a trail
+      {"GbkToUtf8", gbk_to_utf8, "x\xD5", std::string("x?\0", 3)},                    // cut at the end
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.convert(c.in), c.out) << c.what << " " << c.in;
+}
+
 TEST(SplitCharacters, Cases) {
   struct Case {
     std::string text;

@@ -209,6 +209,62 @@ TEST_F(InMemoryDllTest, UnloadKeepsAnImageWhoseSignatureIsGone) {
   mz[0] = 'M';
 }
 
+// The detach call follows what the load found in the image bytes, not the
+// mapped headers, which a section laid over them has changed: a section at
+// RVA kNt brings a copy of the NT headers and section table with one change.
+TEST_F(InMemoryDllTest, UnloadDetachesWhatTheLoadAttached) {
+  struct Case {
+    const char* what;
+    bool dll;
+    void (*change)(TestImage&);
+    std::vector<uint32_t> reasons;
+  } cases[] = {
+      {"the DLL bit appears on a plain image", false,
+       [](TestImage& i) { i.Put16(TestImage::kNt + 22, 0x2002); }, {}},
+      {"the entry point of a DLL vanishes", true, [](TestImage& i) { i.SetEntry(0); }, {1, 0}},
+  };
+  for (const Case& c : cases) {
+    TestImage image = RecordingDll();
+    if (!c.dll) image.Put16(TestImage::kNt + 22, 0x0002);
+    constexpr uint32_t kHeaderCopy = 0x1800;
+    constexpr uint32_t kLength = 248 + 2 * 40;
+    image.SetSectionCount(2);
+    image.SetSection(1, TestImage::kNt, kLength, TestImage::kBodyFile + (kHeaderCopy - TestImage::kBodyRva), kLength);
+    TestImage changed = image;
+    c.change(changed);
+    image.BodyBytes(kHeaderCopy, std::vector<uint8_t>(changed.Bytes().begin() + TestImage::kNt,
+                                                      changed.Bytes().begin() + TestImage::kNt + kLength));
+    entryReasons.clear();
+    ASSERT_TRUE(Load(dll_, image)) << c.what;
+    EXPECT_TRUE(dll_.Unload()) << c.what;
+    EXPECT_EQ(entryReasons, c.reasons) << c.what;
+  }
+}
+
+// The names are read inside the export directory's extent (as far as the
+// image goes), and a name count that the name tables cannot hold inside the
+// image is refused.
+TEST_F(InMemoryDllTest, ExportNameWalkStaysInsideTheExportTable) {
+  struct Case {
+    const char* what;
+    void (*damage)(TestImage&);
+    bool found;
+  } cases[] = {
+      {"whole directory", [](TestImage&) {}, true},
+      {"directory size past the image", [](TestImage& i) { i.SetDirectory(0, kExports, 0xFFFFF000u); }, true},
+      {"names past the directory's size", [](TestImage& i) { i.SetDirectory(0, kExports, 40 + 4 + 4 + 2); }, false},
+      {"more names than the tables hold", [](TestImage& i) { i.Body32(kExports + 24, 0x7FFFFFFF); }, false},
+  };
+  for (const Case& c : cases) {
+    TestImage image;
+    image.AddExports(kExports, 1, {0x1010}, {{"Alpha", 0}}, kExportNames);
+    c.damage(image);
+    ASSERT_TRUE(Load(dll_, image)) << c.what;
+    EXPECT_EQ(dll_.GetExport("Alpha"), c.found ? dll_.ModuleBase() + 0x1010 : 0u) << c.what;
+    EXPECT_EQ(dll_.GetExport("1"), dll_.ModuleBase() + 0x1010) << c.what;  // ordinals need no names
+  }
+}
+
 // Each case damages one thing; the load must fail, reserve nothing and not
 // crash. Several of them would send a loader that trusts its tables out of
 // the image or into an endless walk.

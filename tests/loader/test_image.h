@@ -3,6 +3,7 @@
 // direct access to every header field so a test can damage exactly one.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -107,7 +108,8 @@ class TestImage {
       BodyText(at, names[i].first);
       at += static_cast<uint32_t>(names[i].first.size()) + 1;
     }
-    SetDirectory(0, rva, 40);
+    // The directory's size covers its tables and the names, as a linker writes it.
+    SetDirectory(0, rva, std::max(at, ordinal_table + 2 * static_cast<uint32_t>(names.size())) - rva);
   }
 
   const std::vector<uint8_t>& Bytes() const { return bytes_; }

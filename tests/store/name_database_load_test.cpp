@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -131,6 +132,14 @@ TEST_F(LoadTest, FailuresShowTheirBoxAndLeaveNoData) {
   } cases[] = {
       {"no engine library",
        [](FixtureProgramDir& dir) { ASSERT_TRUE(dir.WriteNameData()); },
+       "请先将数据库全部解压提取再运行！", false},
+      // An interrupted copy: dlopen would map pages past the file's end.
+      {"engine library cut short",
+       [](FixtureProgramDir& dir) {
+         ASSERT_TRUE(dir.WriteNameData());
+         ASSERT_TRUE(dir.InstallEngine());
+         std::filesystem::resize_file(platform::NativePath(dir.DataPath("libsqlcipher.so")), 65536);
+       },
        "请先将数据库全部解压提取再运行！", false},
       {"no database file", [](FixtureProgramDir& dir) { ASSERT_TRUE(dir.InstallEngine()); },
        "将磁盘数据库附加到内存数据库失败！", true},
