@@ -11,8 +11,13 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include <set>
+
 #include "main_window_fixture.h"
+#include "ui/about_window.h"
+#include "ui/generation_char_window.h"
 #include "ui/main_window_commands.h"
+#include "ui/waiting_window.h"
 #include "ui/skins.h"
 
 namespace {
@@ -100,6 +105,41 @@ TEST_F(WindowFitTest, MainWindowShowsEveryControlWholeAtItsFormSize) {
       }
       SaveShot(main, QStringLiteral("main-%1-page%2").arg(QLatin1String(skin.name)).arg(page));
     }
+  }
+  EXPECT_TRUE(SkinModule.Unload());
+  qApp->setStyleSheet(QString());
+}
+
+// Every window with labels, opened as the program opens it (in the start-up
+// skin), the main window's progress box shown as a run shows it.
+TEST_F(WindowFitTest, EveryLabelOfEveryWindowShowsItsWholeText) {
+  LoadSkinModule();
+  LoadStartWindow();
+  databaseLoadThread.WaitProcessingEvents();
+  QWidget* main = Window("TalvoRarUzuMain");
+  ASSERT_NE(main, nullptr);
+  main->show();
+  forms::SetVisible(Main(), "外形框_运行过程显示", true);
+  OnToolbarCommand(2);  // 生辰八字
+  OnToolbarCommand(4);  // 姓名评分
+  OnToolbarCommand(8);  // 新华字典
+  OnGenerationCharLabelReleased();
+  LoadAboutWindow();
+  LoadWaitingWindow(main)->show();
+  QCoreApplication::processEvents();
+  std::set<QString> seen;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    seen.insert(window->objectName());
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->text().isEmpty() || !label->isVisibleTo(window)) continue;
+      EXPECT_EQ(Clipping(label, window), "") << window->objectName().toStdString();
+    }
+    SaveShot(window, window->objectName());
+  }
+  for (const char* name : {"TalvoRarUzuMain", "BirthChartWindow", "NameScoreWindow", "CharacterLookupWindow",
+                           "GenerationCharWindow", "AboutUs", "WaitingWindow"}) {
+    EXPECT_EQ(seen.count(QString::fromLatin1(name)), 1u) << name;
   }
   EXPECT_TRUE(SkinModule.Unload());
   qApp->setStyleSheet(QString());
