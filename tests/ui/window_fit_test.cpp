@@ -36,16 +36,16 @@ std::string Clipping(QWidget* control, QWidget* window) {
   }
   const auto* label = qobject_cast<QLabel*>(control);
   // An edit box's hint asks for room to type; its least size shows a line.
-  const QSize hint = qobject_cast<QLineEdit*>(control) != nullptr ? control->minimumSizeHint() : control->sizeHint();
-  const int needed_height = label != nullptr && label->wordWrap() ? label->heightForWidth(control->width())
-                                                                  : hint.height();
-  if (control->height() < needed_height) why += " lower than its text";
-  if ((label == nullptr || !label->wordWrap()) && control->width() < hint.width()) why += " narrower than its text";
+  // A wrapping label needs the height of its lines at its width.
+  QSize needed = qobject_cast<QLineEdit*>(control) != nullptr ? control->minimumSizeHint() : control->sizeHint();
+  if (label != nullptr && label->wordWrap()) needed = QSize(control->width(), label->heightForWidth(control->width()));
+  if (control->height() < needed.height()) why += " lower than its text";
+  if (control->width() < needed.width()) why += " narrower than its text";
   if (why.empty()) return why;
   return control->metaObject()->className() + std::string(" ") + control->objectName().toStdString() + " \"" +
          (label != nullptr ? label->text().toStdString() : "") + "\" " + std::to_string(control->width()) + "x" +
-         std::to_string(control->height()) + " needs " + std::to_string(hint.width()) + "x" +
-         std::to_string(needed_height) + ":" + why;
+         std::to_string(control->height()) + " needs " + std::to_string(needed.width()) + "x" +
+         std::to_string(needed.height()) + ":" + why;
 }
 
 // The visible controls of `window` that show a text or take an input, those
