@@ -105,6 +105,14 @@ TEST_F(WindowFitTest, MainWindowShowsEveryControlWholeAtItsFormSize) {
       }
       SaveShot(main, QStringLiteral("main-%1-page%2").arg(QLatin1String(skin.name)).arg(page));
     }
+    // The first menu as a run leaves it: 模式选择 disabled.
+    auto* menu = main->findChild<QMenu*>(QStringLiteral(u" 菜  单 [&C]"));
+    ASSERT_NE(menu, nullptr);
+    forms::SetEnabled(Main(), "模式选择", false);
+    menu->ensurePolished();
+    menu->resize(menu->sizeHint());
+    SaveShot(menu, QStringLiteral("menu-%1").arg(QLatin1String(skin.name)));
+    forms::SetEnabled(Main(), "模式选择", true);
   }
   EXPECT_TRUE(SkinModule.Unload());
   qApp->setStyleSheet(QString());
