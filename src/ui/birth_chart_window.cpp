@@ -24,9 +24,9 @@ class BirthChartWindow : public QWidget {
     choice->setObjectName(QStringLiteral(u"分组框15"));
     Place(NamedRadio(QStringLiteral(u"单选框1"), QStringLiteral(u"使用起名日期:")), choice, 8, 14, 114, 24)
         ->setChecked(true);
-    Place(NamedLabel(QStringLiteral(u"透明标签_起名日期"), QString()), choice, 128, 14, 158, 24);
+    PlaceLabel(NamedLabel(QStringLiteral(u"透明标签_起名日期"), QString()), choice, 128, 14, 158, 24);
     Place(NamedRadio(QStringLiteral(u"单选框_自定义日期"), QStringLiteral(u"自定义日期:")), choice, 297, 14, 100, 24);
-    Place(NamedLabel(QStringLiteral(u"透明标签34"), QStringLiteral(u"出生日期:")), choice, 399, 14, 64, 24);
+    PlaceLabel(NamedLabel(QStringLiteral(u"透明标签34"), QStringLiteral(u"出生日期:")), choice, 399, 14, 64, 24);
     PlaceDateFields(choice, {{u"组合框_八字年份", 459, 56, u"透明标签33", u"年", 515},
                              {u"组合框_八字月份", 532, 40, u"透明标签32", u"月", 573},
                              {u"组合框_八字日子", 590, 40, u"透明标签31", u"日", 631},
@@ -41,8 +41,8 @@ class BirthChartWindow : public QWidget {
     auto* chart = Place(new QPlainTextEdit, result, 6, 9, 764, 392);
     chart->setObjectName(QStringLiteral(u"编辑框_八字信息"));
     chart->setReadOnly(true);
-    Place(NamedLabel(QStringLiteral(u"八字五行标签"), QString()), result, 32, 320, 248, 40)->hide();
-    Place(NamedLabel(QStringLiteral(u"缺五行标签"), QString()), result, 640, 328, 40, 32)->hide();
+    PlaceLabel(NamedLabel(QStringLiteral(u"八字五行标签"), QString()), result, 32, 320, 248, 40)->hide();
+    PlaceLabel(NamedLabel(QStringLiteral(u"缺五行标签"), QString()), result, 640, 328, 40, 32)->hide();
 
     OnBirthChartWindowCreated();
   }

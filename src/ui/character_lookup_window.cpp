@@ -83,7 +83,7 @@ void LoadCharacterLookupWindow(QWidget* owner) {
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowModality(Qt::ApplicationModal);
   window->resize(267, 69);
-  Place(NamedLabel(QStringLiteral(u"透明标签1"), QStringLiteral(u"请输入要查询的汉字:")), window, 16, 8, 136, 16);
+  PlaceLabel(NamedLabel(QStringLiteral(u"透明标签1"), QStringLiteral(u"请输入要查询的汉字:")), window, 16, 8, 136, 16);
   Place(new QLineEdit, window, 160, 6, 32, 20)->setObjectName(QStringLiteral(u"编辑框1"));
   Place(NamedButton(QStringLiteral(u"按钮_查询"), QStringLiteral(u"查询"), &OnLookupClicked), window, 208, 3, 48, 30);
   window->show();

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/browser_view.h"
+#include "platform/qt/flow_layout.h"
 #include "ui/main_window.h"
 #include "ui/element_filter_masters.h"
 #include "ui/generation_char_window.h"
@@ -77,6 +78,25 @@ QWidget* Row(std::initializer_list<QWidget*> widgets) {
   return row;
 }
 
+// Widgets that stay together on one line of a wrapping row.
+QWidget* Field(std::initializer_list<QWidget*> widgets) {
+  auto* field = new QWidget;
+  auto* layout = new QHBoxLayout(field);
+  layout->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* widget : widgets) layout->addWidget(widget);
+  return field;
+}
+
+// A row of fields, left-aligned, that goes on in a further line where the
+// width runs out.
+QWidget* WrappingRow(std::initializer_list<QWidget*> fields) {
+  auto* row = new QWidget;
+  auto* layout = new platform::FlowLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* field : fields) layout->addWidget(field);
+  return row;
+}
+
 QWidget* Column(std::initializer_list<QWidget*> widgets, int stretch_last = 1) {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
@@ -102,16 +122,20 @@ QWidget* MainWindow::BuildModePage() {
   auto* generation_label = new LinkLabel(QStringLiteral(u"▽设置辈份(指定字)"), &OnGenerationCharLabelReleased);
   generation_label->setObjectName(QStringLiteral(u"标签_设置辈份"));
   generation_label->setStyleSheet(QStringLiteral("color: rgb(96, 96, 96);"));
-  grid->addWidget(Row({new QLabel(QStringLiteral(u"姓氏:")), surname, new QLabel(QStringLiteral(u"性别:")),
-                       NamedCombo(QStringLiteral(u"组合框_性别"), {QStringLiteral(u"男"), QStringLiteral(u"女")}),
-                       new QLabel(QStringLiteral(u"名字个数:")),
-                       NamedCombo(QStringLiteral(u"组合框_名字个数"), {QStringLiteral(u"一字"), QStringLiteral(u"二字")}),
-                       generation_label, new QLabel(QStringLiteral(u"公历出生日期(即阳历):")),
-                       NamedCombo(QStringLiteral(u"组合框_年份")), new QLabel(QStringLiteral(u"年")),
-                       NamedCombo(QStringLiteral(u"组合框_月份")), new QLabel(QStringLiteral(u"月")),
-                       NamedCombo(QStringLiteral(u"组合框_日子")), new QLabel(QStringLiteral(u"日")),
-                       NamedCombo(QStringLiteral(u"组合框_时间")), new QLabel(QStringLiteral(u"时")),
-                       NamedCombo(QStringLiteral(u"组合框_分钟")), new QLabel(QStringLiteral(u"分"))}));
+  // Two rows, each wrapping between its fields when the window is narrow.
+  grid->addWidget(WrappingRow(
+      {Field({new QLabel(QStringLiteral(u"姓氏:")), surname}),
+       Field({new QLabel(QStringLiteral(u"性别:")),
+              NamedCombo(QStringLiteral(u"组合框_性别"), {QStringLiteral(u"男"), QStringLiteral(u"女")})}),
+       Field({new QLabel(QStringLiteral(u"名字个数:")),
+              NamedCombo(QStringLiteral(u"组合框_名字个数"), {QStringLiteral(u"一字"), QStringLiteral(u"二字")})}),
+       generation_label,
+       Field({new QLabel(QStringLiteral(u"公历出生日期(即阳历):")), NamedCombo(QStringLiteral(u"组合框_年份")),
+              new QLabel(QStringLiteral(u"年")), NamedCombo(QStringLiteral(u"组合框_月份")),
+              new QLabel(QStringLiteral(u"月")), NamedCombo(QStringLiteral(u"组合框_日子")),
+              new QLabel(QStringLiteral(u"日")), NamedCombo(QStringLiteral(u"组合框_时间")),
+              new QLabel(QStringLiteral(u"时")), NamedCombo(QStringLiteral(u"组合框_分钟")),
+              new QLabel(QStringLiteral(u"分"))})}));
 
   auto* modes = new QButtonGroup(group);
   QRadioButton* radios[] = {
@@ -124,19 +148,11 @@ QWidget* MainWindow::BuildModePage() {
       NamedRadio(QStringLiteral(u"单选框_起小名"), QStringLiteral(u"起小名"), &OnNicknameModeClicked),
       NamedRadio(QStringLiteral(u"单选框_起英文名"), QStringLiteral(u"起英文名"), &OnEnglishModeClicked)};
   radios[0]->setChecked(true);
-  auto* mode_row = new QWidget;
-  auto* mode_layout = new QHBoxLayout(mode_row);
-  mode_layout->setContentsMargins(0, 0, 0, 0);
-  mode_layout->addWidget(new QLabel(QStringLiteral(u"请选择起名模式:")));
-  for (QRadioButton* radio : radios) {
-    modes->addButton(radio);
-    mode_layout->addWidget(radio);
-  }
   QPushButton* start = NamedButton(QStringLiteral(u"按钮_起名"), QStringLiteral(u"开始起名"), &OnStartNamingClicked);
   start->setEnabled(false);
-  mode_layout->addWidget(start);
-  mode_layout->addStretch();
-  grid->addWidget(mode_row);
+  for (QRadioButton* radio : radios) modes->addButton(radio);
+  grid->addWidget(WrappingRow({new QLabel(QStringLiteral(u"请选择起名模式:")), radios[0], radios[1], radios[2],
+                               radios[3], radios[4], radios[5], radios[6], start}));
 
   auto* browser = new platform::BrowserView;
   browser->setObjectName(QStringLiteral(u"互联网浏览器1"));

@@ -36,11 +36,11 @@ class NameScoreWindow : public QWidget {
 
     auto* inputs = Place(new QGroupBox, this, 4, 2, 765, 86);
     inputs->setObjectName(QStringLiteral(u"分组框11"));
-    Place(NamedLabel(QStringLiteral(u"透明标签29"), QStringLiteral(u"姓氏:")), inputs, 8, 13, 32, 24);
+    PlaceLabel(NamedLabel(QStringLiteral(u"透明标签29"), QStringLiteral(u"姓氏:")), inputs, 8, 13, 32, 24);
     Place(new QLineEdit, inputs, 48, 16, 32, 20)->setObjectName(QStringLiteral(u"编辑框_评分姓氏"));
-    Place(NamedLabel(QStringLiteral(u"透明标签27"), QStringLiteral(u"名字:")), inputs, 91, 13, 32, 24);
+    PlaceLabel(NamedLabel(QStringLiteral(u"透明标签27"), QStringLiteral(u"名字:")), inputs, 91, 13, 32, 24);
     Place(new QLineEdit, inputs, 133, 16, 60, 20)->setObjectName(QStringLiteral(u"编辑框_评分名字"));
-    Place(NamedLabel(QStringLiteral(u"透明标签26"), QStringLiteral(u"公历出生日期(即阳历):")), inputs, 213, 14, 124,
+    PlaceLabel(NamedLabel(QStringLiteral(u"透明标签26"), QStringLiteral(u"公历出生日期(即阳历):")), inputs, 213, 14, 124,
           24);
     PlaceDateFields(inputs, {{kDateCombos[0], 345, 56, u"透明标签25", u"年", 401},
                              {kDateCombos[1], 418, 40, u"透明标签24", u"月", 459},
@@ -51,14 +51,13 @@ class NameScoreWindow : public QWidget {
     QComboBox* minutes = Place(NamedCombo(QString::fromUtf16(kDateCombos[4])), inputs, 696, 49, 37, 20);
     minutes->setEnabled(false);
     minutes->hide();
-    Place(NamedLabel(QStringLiteral(u"透明标签21"), QStringLiteral(u"分")), inputs, 744, 46, 16, 24)->hide();
-    QLabel* note = Place(
-        NamedLabel(QStringLiteral(u"透明标签1"),
-                   QStringLiteral(u"姓名评分:是指对姓名笔画的一种分析,也叫五格剖象法,分数只跟姓名笔画有关,"
-                                  u"跟出生日期无关;出生日期只测算八字五行缺失,如出生日期测算后是五行缺土,"
-                                  u"而姓名的五行有带土,则会更好")),
-        inputs, 8, 49, 516, 25);
+    PlaceLabel(NamedLabel(QStringLiteral(u"透明标签21"), QStringLiteral(u"分")), inputs, 744, 46, 16, 24)->hide();
+    QLabel* note = NamedLabel(QStringLiteral(u"透明标签1"),
+                              QStringLiteral(u"姓名评分:是指对姓名笔画的一种分析,也叫五格剖象法,分数只跟姓名笔画有关,"
+                                             u"跟出生日期无关;出生日期只测算八字五行缺失,如出生日期测算后是五行缺土,"
+                                             u"而姓名的五行有带土,则会更好"));
     note->setWordWrap(true);
+    PlaceLabel(note, inputs, 8, 49, 516, 25);
 
     auto* names = Place(new QGroupBox(QStringLiteral(u"姓名列表(双击姓名可查看详细解释)")), this, 3, 95, 837, 352);
     names->setObjectName(QStringLiteral(u"分组框12"));

@@ -71,9 +71,17 @@ void FillCombo(QComboBox* combo, const QStringList& items, int index) {
   combo->setCurrentIndex(index);
 }
 
+QLabel* PlaceLabel(QLabel* label, QWidget* parent, int x, int y, int width, int height) {
+  Place(label, parent, x, y, width, height);
+  const QSize needed = label->wordWrap() ? QSize(width, label->heightForWidth(width)) : label->sizeHint();
+  label->resize(label->size().expandedTo(needed));
+  return label;
+}
+
 void PlaceDateFields(QWidget* parent, const std::vector<DateField>& fields, int combo_y) {
   for (const DateField& f : fields) {
     Place(NamedCombo(QString::fromUtf16(f.combo)), parent, f.x, combo_y, f.width, 20);
-    Place(NamedLabel(QString::fromUtf16(f.unit_label), QString::fromUtf16(f.unit)), parent, f.unit_x, 14, 16, 24);
+    PlaceLabel(NamedLabel(QString::fromUtf16(f.unit_label), QString::fromUtf16(f.unit)), parent, f.unit_x, 14, 16,
+               24);
   }
 }

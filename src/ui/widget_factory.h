@@ -40,6 +40,11 @@ W* Place(W* widget, QWidget* parent, int x, int y, int width, int height) {
   return widget;
 }
 
+// Places `label` like Place, then lets it grow (a word-wrapping label
+// downward, any other to its size hint) where its text needs more room than
+// the form's box gives with the fonts in use. Set word wrap before.
+QLabel* PlaceLabel(QLabel* label, QWidget* parent, int x, int y, int width, int height);
+
 // One date combo box of a window with its unit label (年, 月, ...): the
 // combo box at (x, combo_y) `width` wide, the label at (unit_x, 14).
 struct DateField {

@@ -6,15 +6,27 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTextBlock>
 #include <QWidget>
 
+#include <cmath>
 #include <map>
 #include <set>
 
+#include "engine/score_template.h"
 #include "frame/globals.h"
+#include "platform/qt/browser_view.h"
+#include "platform/qt/report_list_view.h"
+#include "platform/qt_text.h"
 #include "ui/main_window_fixture.h"
-#include "ui/skins.h"
 #include "ui/skins.h"
 
 namespace {
@@ -128,6 +140,168 @@ TEST_F(SkinsTest, RandomSkinWalksTheTableOnceInOrder) {
   OnRandomSkinSelected();
   EXPECT_EQ(Sheet(), sheets[5]);
   EXPECT_EQ(skinCycleCounter, 6);
+}
+
+// Contrast as the web's accessibility guidelines define it, 1 to 21.
+double Luminance(QColor colour) {
+  auto channel = [](int value) {
+    const double v = value / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) + 0.0722 * channel(colour.blue());
+}
+double Contrast(QColor a, QColor b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What a part of a drawn widget shows: its commonest colour (the ground) and
+// the colour that stands out most from it (the ink: text, mark or border).
+struct Ink {
+  QColor ground, ink;
+  double contrast = 1;
+};
+Ink Measure(const QImage& image, const QRect& area) {
+  std::map<QRgb, int> counts;
+  const QRect inside = area.intersected(image.rect());
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) ++counts[image.pixel(x, y) | 0xFF000000u];
+  }
+  Ink result;
+  int most = 0;
+  for (const auto& [rgb, count] : counts) {
+    if (count > most) most = count, result.ground = QColor(rgb);
+  }
+  result.ink = result.ground;
+  for (const auto& [rgb, count] : counts) {
+    const double contrast = Contrast(QColor(rgb), result.ground);
+    if (contrast > result.contrast) result.contrast = contrast, result.ink = QColor(rgb);
+  }
+  return result;
+}
+
+QImage Draw(QWidget* widget) {
+  widget->ensurePolished();
+  widget->resize(widget->sizeHint().expandedTo(QSize(120, 24)));
+  return widget->grab().toImage();
+}
+
+// The parts of the widgets a window shows, drawn enabled or disabled under
+// the skin in force, each with the part where its text (or mark) is.
+struct Part {
+  std::string what;
+  Ink ink;
+};
+std::vector<Part> DrawnParts(bool enabled) {
+  std::vector<Part> parts;
+  const QString text = QStringLiteral(u"姓名评分生土");
+  auto button_part = [&](QAbstractButton* box, QStyle::SubElement element) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QImage image = Draw(box);
+    option.rect = box->rect();
+    return Measure(image, box->style()->subElementRect(element, &option, box));
+  };
+  QWidget window;  // a label has no ground of its own
+  QLabel label(text, &window);
+  label.setEnabled(enabled);
+  window.ensurePolished();
+  label.ensurePolished();
+  label.resize(label.sizeHint());
+  window.resize(label.size());
+  parts.push_back({"label", Measure(window.grab().toImage(), label.rect())});
+  QCheckBox check(text);
+  check.setEnabled(enabled);
+  parts.push_back({"check box text", button_part(&check, QStyle::SE_CheckBoxContents)});
+  parts.push_back({"check box mark", button_part(&check, QStyle::SE_CheckBoxIndicator)});
+  QRadioButton radio(text);
+  radio.setEnabled(enabled);
+  parts.push_back({"radio button text", button_part(&radio, QStyle::SE_RadioButtonContents)});
+  parts.push_back({"radio button mark", button_part(&radio, QStyle::SE_RadioButtonIndicator)});
+  QPushButton push(text);
+  push.setEnabled(enabled);
+  parts.push_back({"push button", Measure(Draw(&push), push.rect().adjusted(4, 4, -4, -4))});
+  QLineEdit edit(text);
+  edit.setEnabled(enabled);
+  parts.push_back({"edit box", Measure(Draw(&edit), edit.rect().adjusted(3, 3, -3, -3))});
+  QComboBox combo;
+  combo.addItem(text);
+  combo.setEnabled(enabled);
+  const QImage combo_image = Draw(&combo);
+  parts.push_back({"combo box", Measure(combo_image, QRect(3, 3, combo.width() / 2, combo.height() - 6))});
+  platform::ReportListView list({{QStringLiteral(u"姓名"), 100}});
+  list.Model()->AppendRow({platform::ToGbk(text)});
+  list.Model()->AppendRow({platform::ToGbk(text)});
+  list.Model()->Commit();
+  list.setEnabled(enabled);
+  list.resize(200, 120);
+  list.ensurePolished();
+  const QImage list_image = list.grab().toImage();
+  for (int row : {0, 1}) {
+    const QRect cell = list.visualRect(list.model()->index(row, 0)).translated(list.viewport()->pos());
+    parts.push_back({"list row " + std::to_string(row), Measure(list_image, cell)});
+  }
+  QMenu menu;
+  QAction* item = menu.addAction(text);
+  item->setEnabled(enabled);
+  menu.ensurePolished();
+  menu.resize(menu.sizeHint());
+  const QImage menu_image = menu.grab().toImage();
+  parts.push_back({"menu item", Measure(menu_image, menu.actionGeometry(item))});
+  return parts;
+}
+
+// Every skin keeps text readable (4.5:1) and the marks of check boxes and
+// radio buttons visible (3:1); disabled controls are drawn visibly greyer
+// than enabled ones yet stay legible.
+TEST_F(SkinsTest, EverySkinKeepsTextAndMarksReadableAndGreysDisabledControls) {
+  for (int position = 1; position <= kSkinTableSize; ++position) {
+    ASSERT_NE(ApplySkin(SkinAtPosition(position)), 0) << position;
+    const std::vector<Part> enabled = DrawnParts(true), disabled = DrawnParts(false);
+    ASSERT_EQ(enabled.size(), disabled.size());
+    for (size_t i = 0; i < enabled.size(); ++i) {
+      const bool mark = enabled[i].what.find("mark") != std::string::npos;
+      const Ink& on = enabled[i].ink;
+      const Ink& off = disabled[i].ink;
+      EXPECT_GE(on.contrast, mark ? 3.0 : 4.5)
+          << "skin " << position << " " << enabled[i].what << ": " << on.ink.name().toStdString() << " on "
+          << on.ground.name().toStdString();
+      EXPECT_GE(off.contrast, mark ? 1.8 : 2.5)
+          << "skin " << position << " disabled " << enabled[i].what << ": " << off.ink.name().toStdString() << " on "
+          << off.ground.name().toStdString();
+      EXPECT_GE(Contrast(on.ink, off.ink), 1.6)
+          << "skin " << position << " " << enabled[i].what << " looks alike enabled ("
+          << on.ink.name().toStdString() << ") and disabled (" << off.ink.name().toStdString() << ")";
+    }
+  }
+}
+
+// Pages are documents with their own colours: under every skin the page view
+// shows them on their own white paper, so the score page's credit line, kept
+// out of sight in the paper's colour, stays out of sight.
+TEST_F(SkinsTest, PagesKeepTheirOwnColoursUnderEverySkin) {
+  for (int position = 1; position <= kSkinTableSize; ++position) {
+    ASSERT_NE(ApplySkin(SkinAtPosition(position)), 0) << position;
+    platform::BrowserView view;
+    view.resize(800, 1600);  // the whole page in sight
+    view.setHtml(platform::FromGbk(ScoreTemplate()));
+    view.ensurePolished();
+    QTextCursor cursor = view.document()->find(QStringLiteral(u"结果来源于"));
+    ASSERT_FALSE(cursor.isNull());
+    const QImage image = view.grab().toImage();
+    const QRect credit = view.cursorRect(cursor)
+                             .translated(view.viewport()->pos())
+                             .adjusted(-30, -4, 30, 4)
+                             .intersected(view.viewport()->geometry());
+    const Ink ink = Measure(image, credit);
+    EXPECT_LT(ink.contrast, 1.2) << "skin " << position << ": " << ink.ink.name().toStdString() << " on "
+                                 << ink.ground.name().toStdString();
+    cursor = view.document()->find(QStringLiteral(u"说明"));
+    const Ink note = Measure(image, view.cursorRect(cursor).translated(view.viewport()->pos()).adjusted(0, -4, 40, 4));
+    EXPECT_GE(note.contrast, 3.0) << "skin " << position << ": " << note.ink.name().toStdString() << " on "
+                                  << note.ground.name().toStdString();
+  }
 }
 
 TEST_F(SkinsTest, WithoutTheKitNothingChanges) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -65,6 +67,75 @@ uint32_t Hsl(double hue, double saturation, double lightness) {
   return channel(r) << 16 | channel(g) << 8 | channel(b);
 }
 
+double Channel(uint32_t value) {
+  const double v = value / 255.0;
+  return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(uint32_t rgb) {
+  return 0.2126 * Channel(rgb >> 16 & 255) + 0.7152 * Channel(rgb >> 8 & 255) + 0.0722 * Channel(rgb & 255);
+}
+
+// Contrast as the web's accessibility guidelines measure it: 1 (alike) to
+// 21 (black on white).
+double Contrast(uint32_t a, uint32_t b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+double LeastContrast(uint32_t colour, std::initializer_list<uint32_t> grounds) {
+  double least = 21;
+  for (uint32_t ground : grounds) least = std::min(least, Contrast(colour, ground));
+  return least;
+}
+
+uint32_t Mix(uint32_t from, uint32_t to, double share) {
+  uint32_t mixed = 0;
+  for (int shift = 16; shift >= 0; shift -= 8) {
+    const double a = from >> shift & 255, b = to >> shift & 255;
+    mixed |= static_cast<uint32_t>(std::lround(a + (b - a) * share)) << shift;
+  }
+  return mixed;
+}
+
+// `colour`, or the nearest colour toward black or white that reads at
+// `ratio` on every ground.
+uint32_t Readable(uint32_t colour, std::initializer_list<uint32_t> grounds, double ratio) {
+  for (int step = 0; step <= 100; ++step) {
+    for (uint32_t end : {0x000000u, 0xFFFFFFu}) {
+      const uint32_t moved = Mix(colour, end, step / 100.0);
+      if (LeastContrast(moved, grounds) >= ratio) return moved;
+    }
+  }
+  return LeastContrast(0x000000, grounds) > LeastContrast(0xFFFFFF, grounds) ? 0x000000 : 0xFFFFFF;
+}
+
+// `text` faded toward `window` as far as it still reads at `ratio` on every
+// ground.
+uint32_t Faded(uint32_t text, uint32_t window, std::initializer_list<uint32_t> grounds, double ratio) {
+  uint32_t faded = text;
+  for (int step = 1; step <= 100; ++step) {
+    const uint32_t next = Mix(text, window, step / 100.0);
+    if (LeastContrast(next, grounds) < ratio) break;
+    faded = next;
+  }
+  return faded;
+}
+
+enum Colour { kWindow, kText, kBase, kAlternate, kButton, kButtonText, kHighlight, kHighlightText, kBorder, kMenu,
+              kDisabledText };
+
+// Makes every text of `design` readable on its grounds and sets its
+// disabled text.
+SkinDesign Legible(SkinDesign design) {
+  auto& c = design.colours;
+  c[kText] = Readable(c[kText], {c[kWindow], c[kBase], c[kAlternate], c[kMenu]}, 5.0);
+  c[kButtonText] = Readable(c[kButtonText], {c[kButton]}, 5.0);
+  c[kHighlightText] = Readable(c[kHighlightText], {c[kHighlight]}, 5.0);
+  c[kDisabledText] = Faded(c[kText], c[kWindow], {c[kWindow], c[kBase], c[kAlternate], c[kMenu]}, 3.2);
+  return design;
+}
+
 // The n-th generated skin: hues a golden angle apart, so no two are alike,
 // in turn light, soft and dark.
 SkinDesign GeneratedSkin(int n, int position) {
@@ -75,15 +146,15 @@ SkinDesign GeneratedSkin(int n, int position) {
   switch (n % 3) {
     case 0:  // light
       design.colours = {Hsl(h, .35, .94), Hsl(h, .45, .15), Hsl(h, .30, .99), Hsl(h, .35, .96), Hsl(h, .45, .84),
-                        Hsl(h, .50, .15), Hsl(h, .60, .45), 0xFFFFFF, Hsl(h, .35, .68), Hsl(h, .40, .89)};
+                        Hsl(h, .50, .15), Hsl(h, .60, .45), 0xFFFFFF, Hsl(h, .35, .68), Hsl(h, .40, .89), 0};
       break;
     case 1:  // soft
       design.colours = {Hsl(h, .25, .86), Hsl(h, .40, .12), Hsl(h, .20, .97), Hsl(h, .25, .92), Hsl(h, .35, .74),
-                        Hsl(h, .45, .10), Hsl(h, .55, .38), 0xFFFFFF, Hsl(h, .25, .55), Hsl(h, .30, .80)};
+                        Hsl(h, .45, .10), Hsl(h, .55, .38), 0xFFFFFF, Hsl(h, .25, .55), Hsl(h, .30, .80), 0};
       break;
     default:  // dark
       design.colours = {Hsl(h, .25, .16), Hsl(h, .30, .88), Hsl(h, .25, .10), Hsl(h, .25, .14), Hsl(h, .30, .26),
-                        Hsl(h, .35, .90), Hsl(h, .65, .55), Hsl(h, .60, .08), Hsl(h, .25, .36), Hsl(h, .25, .20)};
+                        Hsl(h, .35, .90), Hsl(h, .65, .55), Hsl(h, .60, .08), Hsl(h, .25, .36), Hsl(h, .25, .20), 0};
       break;
   }
   return design;
@@ -106,12 +177,12 @@ Table BuildTable() {
   for (int position = 1; position <= kTableSize; ++position) {
     SkinDesign design;
     if (named.count(position)) {
-      design = *named[position];
+      design = Legible(*named[position]);
     } else if (position == kSharedAgain) {
       table.positions.push_back(table.positions[kSharedFirst - 1]);
       continue;
     } else {
-      design = GeneratedSkin(generated++, position);
+      design = Legible(GeneratedSkin(generated++, position));
     }
     auto found = index_of.find(design.name);
     if (found == index_of.end()) {
@@ -130,8 +201,9 @@ std::vector<SkinDesign> SkinDesigns() { return BuildTable().designs; }
 std::vector<int> SkinTablePositions() { return BuildTable().positions; }
 
 std::string SkinFileText(const SkinDesign& design) {
-  static const char* const kColourKeys[] = {"window", "text",           "base",   "alternate", "button",
-                                            "button-text", "highlight", "highlight-text", "border", "menu"};
+  static const char* const kColourKeys[] = {"window",    "text",           "base",   "alternate", "button",
+                                            "button-text", "highlight", "highlight-text", "border", "menu",
+                                            "disabled-text"};
   std::string text = "namesmith-skin 1\nname " + design.name + "\n";
   char line[96];
   for (size_t i = 0; i < design.colours.size(); ++i) {

@@ -10,7 +10,10 @@
      namesmith-skin 1                  first line, exactly
      window #RRGGBB                    and likewise text, base, alternate,
                                        button, button-text, highlight,
-                                       highlight-text, border, menu
+                                       highlight-text, border, menu,
+                                       disabled-text (the text of disabled
+                                       controls on window, base, alternate
+                                       and menu)
      radius N / border-width N / padding N   metrics in pixels, 0 to 99
    Every colour and metric must be present; other keys are ignored. */
 
@@ -27,7 +30,7 @@ typedef int32_t (*SetStyleSheetRoutine)(const char *sheet, uint32_t length);
    lies in the image's file content. */
 __attribute__((used, section(".data.imports"))) uint32_t kit_imports[2] = {0xFFFFFFFFu, 0};
 
-enum { kColourCount = 10, kMetricCount = 3, kSheetCapacity = 6144 };
+enum { kColourCount = 11, kMetricCount = 3, kSheetCapacity = 8192 };
 
 struct Skin {
   uint32_t colour[kColourCount];
@@ -38,26 +41,39 @@ struct Skin {
 static char sheet[kSheetCapacity];
 
 /* The style sheet, with placeholders: %0 to %9 are the colours in the order
-   of ColourIndex, %r the radius, %b the border width, %p the padding and %q
-   twice the padding. */
+   of ColourIndex and %d the disabled text, %r the radius, %b the border
+   width, %p the padding and %q twice the padding.
+
+   Disabled controls draw their text in the disabled colour (":disabled" is
+   more specific than any plain type, so it wins over them); a disabled
+   button loses its fill as well, so that it reads as greyed on any button
+   colour. Check box and radio button marks are drawn by the host's style in
+   the text colour of their state. Pages are documents with colours of their
+   own: the page views keep white paper and black text under every skin. */
 static const char kSheetTemplate[] =
     "QWidget{background-color:%0;color:%1;}"
+    "QWidget:disabled{color:%d;}"
     "QLabel{background-color:transparent;}"
     "QMenuBar,QMenu{background-color:%9;color:%1;}"
     "QMenuBar::item:selected,QMenu::item:selected{background-color:%6;color:%7;}"
+    "QMenuBar::item:disabled,QMenu::item:disabled{background-color:%9;color:%d;}"
     "QLineEdit,QTextEdit,QPlainTextEdit,QTextBrowser,QAbstractItemView,QComboBox,QSpinBox,QDateEdit{"
     "background-color:%2;color:%1;border:%bpx solid %8;border-radius:%rpx;"
     "selection-background-color:%6;selection-color:%7;}"
+    "QLineEdit:disabled,QTextEdit:disabled,QPlainTextEdit:disabled,QAbstractItemView:disabled,"
+    "QComboBox:disabled,QSpinBox:disabled,QDateEdit:disabled{color:%d;}"
+    "QTextBrowser{background-color:#ffffff;color:#000000;}"
     "QComboBox{padding:0px 1px;}"
     "QAbstractItemView{alternate-background-color:%3;}"
     "QPushButton,QToolButton{background-color:%4;color:%5;border:%bpx solid %8;border-radius:%rpx;"
     "padding:%ppx %qpx;}"
     "QPushButton:hover,QToolButton:hover{background-color:%6;color:%7;}"
-    "QPushButton:disabled,QToolButton:disabled{color:%8;}"
+    "QPushButton:disabled,QToolButton:disabled{background-color:%0;color:%d;}"
     "QHeaderView::section{background-color:%4;color:%5;border:0px;border-right:%bpx solid %8;"
     "border-bottom:%bpx solid %8;padding:%ppx;}"
     "QTabBar::tab{background-color:%4;color:%5;padding:%ppx %qpx;}"
     "QTabBar::tab:selected{background-color:%6;color:%7;}"
+    "QTabBar::tab:disabled{background-color:%0;color:%d;}"
     "QToolTip{background-color:%2;color:%1;border:1px solid %8;}";
 
 static int SameText(const char *text, size_t length, const char *literal) {
@@ -79,6 +95,7 @@ static int ColourIndex(const char *key, size_t length) {
   if (SameText(key, length, "highlight-text")) return 7;
   if (SameText(key, length, "border")) return 8;
   if (SameText(key, length, "menu")) return 9;
+  if (SameText(key, length, "disabled-text")) return 10;
   return -1;
 }
 
@@ -194,6 +211,8 @@ static uint32_t BuildSheet(const struct Skin *skin) {
     const char code = *++p;
     if (code >= '0' && code <= '9') {
       PutColour(&out, skin->colour[code - '0']);
+    } else if (code == 'd') {
+      PutColour(&out, skin->colour[10]);
     } else if (code == 'r') {
       PutNumber(&out, skin->metric[0]);
     } else if (code == 'b') {

@@ -1,0 +1,156 @@
+// The windows at their form sizes with the fonts the set-up installs: every
+// control of the main window fits the window at 883 × 580 unclipped, and
+// every label of every window is big enough for its whole text. With
+// NAMESMITH_SHOTS_DIR set, the main window's pages are saved there as PNG
+// under a few skins, for a look by eye.
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include <set>
+
+#include "main_window_fixture.h"
+#include "ui/about_window.h"
+#include "ui/generation_char_window.h"
+#include "ui/main_window_commands.h"
+#include "ui/waiting_window.h"
+#include "ui/skins.h"
+
+namespace {
+
+// Why `control` does not show whole at its place in `window`; empty when it does.
+std::string Clipping(QWidget* control, QWidget* window) {
+  const QRect inside(control->mapTo(window, QPoint(0, 0)), control->size());
+  std::string why;
+  if (!window->rect().contains(inside)) why += " outside the window";
+  for (QWidget* parent = control->parentWidget(); parent != window && parent != nullptr;
+       parent = parent->parentWidget()) {
+    if (!parent->rect().contains(QRect(control->mapTo(parent, QPoint(0, 0)), control->size()))) {
+      why += " cut by " + parent->objectName().toStdString() + "(" + parent->metaObject()->className() + ")";
+      break;
+    }
+  }
+  const auto* label = qobject_cast<QLabel*>(control);
+  // An edit box's hint asks for room to type; its least size shows a line.
+  // A wrapping label needs the height of its lines at its width.
+  QSize needed = qobject_cast<QLineEdit*>(control) != nullptr ? control->minimumSizeHint() : control->sizeHint();
+  if (label != nullptr && label->wordWrap()) needed = QSize(control->width(), label->heightForWidth(control->width()));
+  if (control->height() < needed.height()) why += " lower than its text";
+  if (control->width() < needed.width()) why += " narrower than its text";
+  if (why.empty()) return why;
+  return control->metaObject()->className() + std::string(" ") + control->objectName().toStdString() + " \"" +
+         (label != nullptr ? label->text().toStdString() : "") + "\" " + std::to_string(control->width()) + "x" +
+         std::to_string(control->height()) + " needs " + std::to_string(needed.width()) + "x" +
+         std::to_string(needed.height()) + ":" + why;
+}
+
+// The visible controls of `window` that show a text or take an input, those
+// inside scrolled areas aside (they scroll by design).
+std::vector<QWidget*> VisibleControls(QWidget* window) {
+  std::vector<QWidget*> controls;
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(window) || widget->window() != window) continue;
+    const bool control = qobject_cast<QAbstractButton*>(widget) != nullptr ||
+                         qobject_cast<QComboBox*>(widget) != nullptr || qobject_cast<QLineEdit*>(widget) != nullptr ||
+                         (qobject_cast<QLabel*>(widget) != nullptr && !qobject_cast<QLabel*>(widget)->text().isEmpty());
+    if (!control || qobject_cast<QComboBox*>(widget->parentWidget()) != nullptr) continue;
+    bool scrolled = false;
+    for (QWidget* parent = widget->parentWidget(); parent != window; parent = parent->parentWidget()) {
+      if (qobject_cast<QAbstractScrollArea*>(parent) != nullptr) scrolled = true;
+    }
+    if (!scrolled) controls.push_back(widget);
+  }
+  return controls;
+}
+
+void SaveShot(QWidget* window, const QString& name) {
+  const QString dir = qEnvironmentVariable("NAMESMITH_SHOTS_DIR");
+  if (!dir.isEmpty()) window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+class WindowFitTest : public MainWindowTest {};
+
+// Sizes depend on the skin's metrics: the test runs without a skin and under
+// the start-up skin, the dark one and the red one.
+TEST_F(WindowFitTest, MainWindowShowsEveryControlWholeAtItsFormSize) {
+  LoadSkinModule();
+  LoadStartWindow();
+  QWidget* main = Window("TalvoRarUzuMain");
+  ASSERT_NE(main, nullptr);
+  auto* tabs = platform::FindControlAs<QTabWidget>(QStringLiteral("TalvoRarUzuMain"), QStringLiteral(u"高级选择夹1"));
+  ASSERT_NE(tabs, nullptr);
+  const struct {
+    const char* name;
+    int position;  // 0: no skin
+  } skins[] = {{"plain", 0}, {"summer", kSkinSummer}, {"time-travel", kSkinTimeTravel}, {"china-red", kSkinChinaRed}};
+  for (const auto& skin : skins) {
+    if (skin.position == 0) {
+      qApp->setStyleSheet(QString());
+    } else {
+      ApplySkin(SkinAtPosition(skin.position));
+    }
+    main->resize(883, 580);
+    main->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->size(), QSize(883, 580)) << skin.name;
+    for (int page : {0, 1, 2, 3, 4, 5, 9, 10}) {
+      tabs->setCurrentIndex(page);
+      QCoreApplication::processEvents();
+      for (QWidget* control : VisibleControls(main)) {
+        EXPECT_EQ(Clipping(control, main), "") << skin.name << " page " << page;
+      }
+      SaveShot(main, QStringLiteral("main-%1-page%2").arg(QLatin1String(skin.name)).arg(page));
+    }
+    // The first menu as a run leaves it: 模式选择 disabled.
+    auto* menu = main->findChild<QMenu*>(QStringLiteral(u" 菜  单 [&C]"));
+    ASSERT_NE(menu, nullptr);
+    forms::SetEnabled(Main(), "模式选择", false);
+    menu->ensurePolished();
+    menu->resize(menu->sizeHint());
+    SaveShot(menu, QStringLiteral("menu-%1").arg(QLatin1String(skin.name)));
+    forms::SetEnabled(Main(), "模式选择", true);
+  }
+  EXPECT_TRUE(SkinModule.Unload());
+  qApp->setStyleSheet(QString());
+}
+
+// Every window with labels, opened as the program opens it (in the start-up
+// skin), the main window's progress box shown as a run shows it.
+TEST_F(WindowFitTest, EveryLabelOfEveryWindowShowsItsWholeText) {
+  LoadSkinModule();
+  LoadStartWindow();
+  databaseLoadThread.WaitProcessingEvents();
+  QWidget* main = Window("TalvoRarUzuMain");
+  ASSERT_NE(main, nullptr);
+  main->show();
+  forms::SetVisible(Main(), "外形框_运行过程显示", true);
+  OnToolbarCommand(2);  // 生辰八字
+  OnToolbarCommand(4);  // 姓名评分
+  OnToolbarCommand(8);  // 新华字典
+  OnGenerationCharLabelReleased();
+  LoadAboutWindow();
+  LoadWaitingWindow(main)->show();
+  QCoreApplication::processEvents();
+  std::set<QString> seen;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    seen.insert(window->objectName());
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->text().isEmpty() || !label->isVisibleTo(window)) continue;
+      EXPECT_EQ(Clipping(label, window), "") << window->objectName().toStdString();
+    }
+    SaveShot(window, window->objectName());
+  }
+  for (const char* name : {"TalvoRarUzuMain", "BirthChartWindow", "NameScoreWindow", "CharacterLookupWindow",
+                           "GenerationCharWindow", "AboutUs", "WaitingWindow"}) {
+    EXPECT_EQ(seen.count(QString::fromLatin1(name)), 1u) << name;
+  }
+  EXPECT_TRUE(SkinModule.Unload());
+  qApp->setStyleSheet(QString());
+}
+
+}  // namespace
