@@ -154,16 +154,20 @@ TEST(RunFrame, StopDuringTheLastCandidateSkipsTheEndSteps) {
     SCOPED_TRACE("high score");
     RunFixture fixture;
     SetUpFourCharacterWorld(fixture);
-    // 欧阳 is no dictionary character, so the four one-character candidates
-    // are the last ones and all are listed.
+    // 欧 and 阳 stand in the boys' pool and again, appended, at its end;
+    // neither holds the whole family name 欧阳, so all eight one-character
+    // candidates are listed and the appended 阳 is the last one.
+    fixture.AddCharacter("欧", 8, 15, "土");
+    fixture.AddCharacter("阳", 6, 17, "火");
     fixture.Control(kSurnameBox).text = "欧阳";
     fixture.Control(kNameLengthCombo).text = "一字";
     fixture.forms.on_append = [](const std::string&, int count) {
-      if (count == 4) generationStopRequested = 1;
+      if (count == 8) generationStopRequested = 1;
     };
     GenerateNames();
-    ASSERT_EQ(RunGivenNames.size(), 4u);
-    EXPECT_EQ(fixture.Rows(kHighScoreList).size(), 4u);
+    ASSERT_EQ(RunGivenNames.size(), 8u);
+    EXPECT_EQ(RunGivenNames.back(), "阳");
+    EXPECT_EQ(fixture.Rows(kHighScoreList).size(), 8u);
     EXPECT_EQ(fixture.messages.Texts(), std::vector<std::string>{texts::kOneCharacterNames});
     EXPECT_NE(fixture.Control(kStatusBar).status_parts[0], texts::kDoneShortStatus);
     EXPECT_TRUE(fixture.Control(kHighScoreStop).enabled);

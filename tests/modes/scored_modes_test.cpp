@@ -225,18 +225,25 @@ TEST_F(NicknameModeTest, EachPatternPutsEveryUsableCharacterInItsPlaceDuplicates
   };
   const std::vector<std::string> usable = UsableInPoolOrder();
   ASSERT_EQ(usable.size(), 3u);  // the shared character stands twice
+  // A family name outside the nickname pool: appended last, it makes the
+  // last candidate, which holds it and is skipped.
+  const std::string family = "龟";
+  ASSERT_FALSE(ContainsText(std::string(NicknameChars), family));
+  AddUsable({family});
   for (const Case& c : cases) {
-    SetInputs("X", "男", 1, "单选框_起小名");  // a family name outside the dictionary
+    SetInputs(family, "男", 1, "单选框_起小名");
     for (const char* radio : {"单选框_AA型", "单选框_小A型", "单选框_A儿型", "单选框_阿A型"}) {
       Main(radio).checked = std::string(radio) == c.radio;
     }
     Run();
     TextArray expected;
     for (const std::string& k : usable) expected.push_back(c.before + k + (c.doubled ? k : "") + c.after);
-    EXPECT_EQ(RunGivenNames, expected) << c.radio;
-    // Every candidate is listed, the shared one twice; nothing stays blank.
     std::vector<std::string> full;
-    for (const std::string& name : expected) full.push_back("X" + name);
+    for (const std::string& name : expected) full.push_back(family + name);
+    expected.push_back(c.before + family + (c.doubled ? family : "") + c.after);
+    EXPECT_EQ(RunGivenNames, expected) << c.radio;
+    // Every candidate but the family name's own is listed, the shared one
+    // twice; the skipped one's blank row is removed.
     EXPECT_EQ(Sorted(Column(kNicknameList, 1)), Sorted(full)) << c.radio;
     ExpectSortedAndNumbered(Column(kNicknameList, 0), Column(kNicknameList, 7));
     EXPECT_TRUE(Main("按钮_起小名").enabled);
@@ -256,7 +263,7 @@ TEST_F(NicknameModeTest, SkippedCandidatesLoseTheirPreparedRows) {
 }
 
 TEST_F(NicknameModeTest, NoPatternCheckedMakesNoCandidate) {
-  SetInputs("X", "男", 2, "单选框_起小名");
+  SetInputs(shared_, "男", 2, "单选框_起小名");
   Run();
   EXPECT_TRUE(RunGivenNames.empty());
   EXPECT_TRUE(Main(kNicknameList).rows.empty());

@@ -1,10 +1,13 @@
 #include "engine/generation/generate_names.h"
 
+#include <new>
+
 #include "engine/generation/character_records.h"
 #include "engine/generation/generation_texts.h"
 #include "engine/generation/main_window_controls.h"
 #include "engine/generation/naming_modes.h"
 #include "engine/generation/run_inputs.h"
+#include "engine/generation/surname_check.h"
 #include "engine/run_state.h"
 #include "frame/globals.h"
 #include "frame/show_message.h"
@@ -41,12 +44,16 @@ void EndRun() {
   forms::SetEnabled(kMainWindow, kHighScoreAgain, true);
 }
 
-// Steps 4 to 7 of a run: pool blocks, table, builders, scoring loops. Each
+// Steps 4 to 7 of a run: input checks, pool blocks, table, builders, scoring
+// loops. Each
 // step visits the modes whose radio button is checked at that moment (the
-// radio buttons are exclusive, so one mode's blocks run). Returns when a
-// stop request ends a builder or a loop.
+// radio buttons are exclusive, so one mode's blocks run). Returns when a mode
+// refuses its inputs or a stop request ends a builder or a loop.
 void RunModes(GenerationRun& run) {
   std::vector<std::unique_ptr<NamingMode>> modes = MakeNamingModes();
+  for (auto& mode : modes) {
+    if (IsTicked(mode->RadioButton()) && !mode->AcceptsInputs()) return;
+  }
   for (auto& mode : modes) {
     if (IsTicked(mode->RadioButton())) mode->BuildPool(run);
   }
@@ -65,12 +72,22 @@ void GenerationThreadMain(int32_t /*parameter*/) { GenerateNames(); }
 
 void GenerateNames() {
   BeginRun();
-  if (ReadSurname().empty()) {
+  const std::string surname = ReadSurname();
+  if (surname.empty()) {
     ShowMessage(run_texts::kEnterSurname, platform::kMbOk, run_texts::kHintTitle);
-  } else {
-    GenerationRun run;
-    run.nameLength = ReadNameLength();
-    RunModes(run);
+  } else if (!(CheckedModeScoresNames() && RefuseUnscorableFamilyName(surname))) {
+    try {
+      GenerationRun run;
+      run.nameLength = ReadNameLength();
+      RunModes(run);
+    } catch (const std::bad_alloc&) {
+      // The candidates are the run's bulk: they go first, so that the box
+      // and the end of the run find memory again.
+      TextArray().swap(RunGivenNames);
+      TextArray().swap(CharacterPool);
+      CharacterTable.Clear();
+      ShowMessage(run_texts::kOutOfMemory, platform::kMbOk | platform::kMbIconWarning, run_texts::kHintTitle);
+    }
   }
   EndRun();
 }
