@@ -17,6 +17,8 @@
 #include "engine/run_state.h"
 #include "frame/find_text.h"
 #include "frame/globals.h"
+#include "allocation_limit.h"
+#include "engine/generation/mode_controls.h"
 #include "run_fixture.h"
 
 namespace {
@@ -57,6 +59,58 @@ TEST(RunFrame, EmptyFamilyNameShowsOneMessageAndGivesTheControlsBack) {
   EXPECT_TRUE(fixture.Rows(kHighScoreList).empty());
   EXPECT_TRUE(CharacterPool.empty());
   EXPECT_TRUE(RunGivenNames.empty());
+  ExpectControlsGivenBack(fixture);
+}
+
+// The family name is read without the blanks around it. A scoring run
+// refuses one with a character that the dictionary cannot score (三 is not
+// in this one) and builds nothing; the classic and English modes, which
+// score nothing, run as before.
+TEST(RunFrame, ScoringModesRefuseAFamilyNameTheDictionaryCannotScore) {
+  struct Case {
+    const std::string* radio;
+    bool refused;
+  } cases[] = {
+      {&kHighScoreRadio, true}, {&kSuperAuspiciousRadio, true}, {&kPoemRadio, true},   {&kCombinationRadio, true},
+      {&kNicknameRadio, true},  {&kClassicRadio, false},        {&kEnglishRadio, false},
+  };
+  const std::string refusal = "姓氏中的“三”不是字库中的汉字，无法按笔画评分。";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(*c.radio);
+    RunFixture fixture;
+    SetUpFourCharacterWorld(fixture);
+    fixture.Control(kSurnameBox).text = "　张三 ";
+    fixture.SelectMode(*c.radio);
+    GenerateNames();
+    const std::vector<std::string> boxes = fixture.messages.Texts();
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), refusal), c.refused ? 1 : 0);
+    if (c.refused) {
+      EXPECT_EQ(boxes.size(), 1u);
+      EXPECT_TRUE(CharacterPool.empty());
+      EXPECT_TRUE(RunGivenNames.empty());
+    }
+    ExpectControlsGivenBack(fixture);
+  }
+  RunFixture fixture;
+  fixture.Control(kSurnameBox).text = "　张三 ";
+  fixture.SelectMode(kClassicRadio);
+  GenerateNames();
+  EXPECT_EQ(fixture.Control(mode_controls::kClassicText).text.substr(0, 4), "张三");
+}
+
+// An allocation that fails anywhere in a run ends the run with a box, not
+// the program: here the two-character high-score run asks for room for all
+// pairs of the boys' pool at once.
+TEST(RunFrame, AnAllocationFailureEndsTheRunWithAMessage) {
+  RunFixture fixture;
+  SetUpFourCharacterWorld(fixture);
+  {
+    const ScopedAllocationLimit limit(16 << 20);
+    GenerateNames();
+  }
+  EXPECT_EQ(fixture.messages.Texts(), std::vector<std::string>{texts::kOutOfMemory});
+  EXPECT_TRUE(RunGivenNames.empty());
+  EXPECT_TRUE(fixture.Rows(kHighScoreList).empty());
   ExpectControlsGivenBack(fixture);
 }
 

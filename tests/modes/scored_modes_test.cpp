@@ -160,6 +160,43 @@ TEST_F(ModeTest, CombinationOneCharacterNames) {
   EXPECT_EQ(Sorted(Column(kCombinationList, 1)), Sorted({"张王", "张明"}));
 }
 
+// A combination text may hold 2000 hanzi (other characters do not count);
+// a longer one, of any length, is refused before a pool is built, and the
+// run still gives its controls back.
+TEST_F(ModeTest, CombinationTextOfMoreThanTwoThousandHanziIsRefused) {
+  auto repeated = [](const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+  };
+  struct Case {
+    std::string typed;
+    bool refused;
+  } cases[] = {
+      {repeated("龟", 2000) + " ab,，1", false},
+      {repeated("龟", 2001), true},
+      {repeated("龟 ", 15000), true},
+  };
+  AddUsable({"张"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.size());
+    messages_.Clear();
+    SetInputs("张", "男", 2, "单选框_组合起名");
+    Main("编辑框_组合的字").text = c.typed;
+    Main("按钮_组合起名").enabled = false;
+    Run();
+    if (c.refused) {
+      EXPECT_EQ(messages_.Texts(), std::vector<std::string>{"组合的字不能超过2000个汉字，请删减后再生成。"});
+      EXPECT_TRUE(CharacterPool.empty());
+      EXPECT_TRUE(RunGivenNames.empty());
+    } else {
+      EXPECT_TRUE(messages_.Texts().empty());
+      EXPECT_EQ(CharacterPool.size(), 2001u);  // the 2000 and the family name
+    }
+    EXPECT_TRUE(Main("按钮_组合起名").enabled);
+  }
+}
+
 TEST(HanziFilter, IsHanziAndKeepHanzi) {
   EXPECT_TRUE(IsHanzi("\xB0\xA1"));   // 啊, first of the block
   EXPECT_TRUE(IsHanzi("\xF7\xFE"));   // last of the block
