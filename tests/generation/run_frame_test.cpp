@@ -20,6 +20,7 @@
 #include "allocation_limit.h"
 #include "engine/generation/mode_controls.h"
 #include "run_fixture.h"
+#include "store/name_database_state.h"
 
 namespace {
 
@@ -91,11 +92,22 @@ TEST(RunFrame, ScoringModesRefuseAFamilyNameTheDictionaryCannotScore) {
     }
     ExpectControlsGivenBack(fixture);
   }
+  {
+    RunFixture fixture;
+    fixture.Control(kSurnameBox).text = "　张三 ";
+    fixture.SelectMode(kClassicRadio);
+    GenerateNames();
+    EXPECT_EQ(fixture.Control(mode_controls::kClassicText).text.substr(0, 4), "张三");
+  }
+  // While the load is still filling the dictionary, the character may yet
+  // come: the run goes on as it always did, with 0 strokes for it.
   RunFixture fixture;
-  fixture.Control(kSurnameBox).text = "　张三 ";
-  fixture.SelectMode(kClassicRadio);
+  SetUpFourCharacterWorld(fixture);
+  fixture.Control(kSurnameBox).text = "张三";
+  fixture.Control(kNameLengthCombo).text = "一字";
+  const NameDatabaseLoadScope loading;
   GenerateNames();
-  EXPECT_EQ(fixture.Control(mode_controls::kClassicText).text.substr(0, 4), "张三");
+  EXPECT_EQ(fixture.Rows(kHighScoreList).size(), 5u);  // the four and 张, which does not hold 张三
 }
 
 // An allocation that fails anywhere in a run ends the run with a box, not
