@@ -8,17 +8,18 @@
 #include <map>
 #include <thread>
 
+#include "allocation_limit.h"
+#include "engine/data/name_pools.h"
 #include "engine/generation/generate_names.h"
 #include "engine/generation/generation_texts.h"
 #include "engine/generation/generation_thread.h"
 #include "engine/generation/list_sort.h"
 #include "engine/generation/main_window_controls.h"
+#include "engine/generation/mode_controls.h"
 #include "engine/generation/shuffle_texts.h"
 #include "engine/run_state.h"
 #include "frame/find_text.h"
 #include "frame/globals.h"
-#include "allocation_limit.h"
-#include "engine/generation/mode_controls.h"
 #include "run_fixture.h"
 #include "store/name_database_state.h"
 
@@ -111,19 +112,42 @@ TEST(RunFrame, ScoringModesRefuseAFamilyNameTheDictionaryCannotScore) {
 }
 
 // An allocation that fails anywhere in a run ends the run with a box, not
-// the program: here the two-character high-score run asks for room for all
-// pairs of the boys' pool at once.
+// the program, and the mode's controls come back as after its end steps.
+// Every character of the boys' pool is usable here, so the candidates of a
+// two-character run need far more than the largest block allowed: the
+// high-score run asks for room for all its pairs at once, the
+// super-auspicious run grows its list pair by pair.
 TEST(RunFrame, AnAllocationFailureEndsTheRunWithAMessage) {
-  RunFixture fixture;
-  SetUpFourCharacterWorld(fixture);
-  {
-    const ScopedAllocationLimit limit(16 << 20);
-    GenerateNames();
+  const char* const elements[] = {"金", "木", "水", "火", "土"};
+  for (const std::string* radio : {&kHighScoreRadio, &kSuperAuspiciousRadio}) {
+    SCOPED_TRACE(*radio);
+    RunFixture fixture;
+    SetUpFourCharacterWorld(fixture);
+    TextArray boys;
+    SplitCharacters(std::string(MaleNameChars), &boys);
+    for (size_t k = 0; k < boys.size(); ++k) fixture.AddCharacter(boys[k], 3, 3 + k % 20, elements[k % 5]);
+    fixture.SelectMode(*radio);
+    fixture.Control(kMustHaveMaster).checked = true;
+    for (const char* element : elements) {
+      fixture.Control(std::string("选择框_") + element + "2").checked = true;
+      fixture.Control(std::string("选择框_") + element + "2").text = element;
+    }
+    {
+      const ScopedAllocationLimit limit(16 << 20);
+      GenerateNames();
+    }
+    EXPECT_EQ(fixture.messages.Texts(), std::vector<std::string>{texts::kOutOfMemory});
+    EXPECT_TRUE(RunGivenNames.empty());
+    EXPECT_TRUE(fixture.Rows(kHighScoreList).empty());
+    EXPECT_TRUE(fixture.Rows(kSuperList).empty());
+    ExpectControlsGivenBack(fixture);
+    EXPECT_FALSE(fixture.Control(*radio == kHighScoreRadio ? kHighScoreStop : kSuperStop).enabled);
+    if (*radio == kSuperAuspiciousRadio) {
+      EXPECT_TRUE(fixture.Control(kElementFilterGroup).enabled);
+      EXPECT_TRUE(fixture.Control(kSuperExport).enabled);
+      EXPECT_FALSE(fixture.Control(kSuperPause).enabled);
+    }
   }
-  EXPECT_EQ(fixture.messages.Texts(), std::vector<std::string>{texts::kOutOfMemory});
-  EXPECT_TRUE(RunGivenNames.empty());
-  EXPECT_TRUE(fixture.Rows(kHighScoreList).empty());
-  ExpectControlsGivenBack(fixture);
 }
 
 TEST(ListSort, SortsByScoreHighestFirstAndRenumbers) {

@@ -68,10 +68,14 @@ class CombinationMode : public NamingMode {
     if (!loop.Run()) return false;
 
     SortCombinationList();
+    GiveControlsBack();
+    return true;
+  }
+
+  void GiveControlsBack() override {
     forms::SetEnabled(kMainWindow, run_controls::kCombinationGenerate, true);
     forms::SetEnabled(kMainWindow, mode_controls::kCombinationExport, true);
     forms::SetEnabled(kMainWindow, mode_controls::kCombinationStop, false);
-    return true;
   }
 
  private:

@@ -45,12 +45,11 @@ void EndRun() {
 }
 
 // Steps 4 to 7 of a run: input checks, pool blocks, table, builders, scoring
-// loops. Each
-// step visits the modes whose radio button is checked at that moment (the
-// radio buttons are exclusive, so one mode's blocks run). Returns when a mode
-// refuses its inputs or a stop request ends a builder or a loop.
-void RunModes(GenerationRun& run) {
-  std::vector<std::unique_ptr<NamingMode>> modes = MakeNamingModes();
+// loops. Each step visits the modes whose radio button is checked at that
+// moment (the radio buttons are exclusive, so one mode's blocks run).
+// Returns when a mode refuses its inputs or a stop request ends a builder or
+// a loop.
+void RunModeBlocks(std::vector<std::unique_ptr<NamingMode>>& modes, GenerationRun& run) {
   for (auto& mode : modes) {
     if (IsTicked(mode->RadioButton()) && !mode->AcceptsInputs()) return;
   }
@@ -66,6 +65,24 @@ void RunModes(GenerationRun& run) {
   }
 }
 
+// RunModeBlocks; when memory runs out on the way, the run drops its
+// candidates (its bulk, so that what follows finds memory again), gives the
+// checked mode's controls back as its end steps would, and says why it ended.
+void RunModes(GenerationRun& run) {
+  std::vector<std::unique_ptr<NamingMode>> modes = MakeNamingModes();
+  try {
+    RunModeBlocks(modes, run);
+  } catch (const std::bad_alloc&) {
+    TextArray().swap(RunGivenNames);
+    TextArray().swap(CharacterPool);
+    CharacterTable.Clear();
+    for (auto& mode : modes) {
+      if (IsTicked(mode->RadioButton())) mode->GiveControlsBack();
+    }
+    ShowMessage(run_texts::kOutOfMemory, platform::kMbOk | platform::kMbIconWarning, run_texts::kHintTitle);
+  }
+}
+
 }  // namespace
 
 void GenerationThreadMain(int32_t /*parameter*/) { GenerateNames(); }
@@ -76,18 +93,9 @@ void GenerateNames() {
   if (surname.empty()) {
     ShowMessage(run_texts::kEnterSurname, platform::kMbOk, run_texts::kHintTitle);
   } else if (!(CheckedModeScoresNames() && RefuseUnscorableFamilyName(surname))) {
-    try {
-      GenerationRun run;
-      run.nameLength = ReadNameLength();
-      RunModes(run);
-    } catch (const std::bad_alloc&) {
-      // The candidates are the run's bulk: they go first, so that the box
-      // and the end of the run find memory again.
-      TextArray().swap(RunGivenNames);
-      TextArray().swap(CharacterPool);
-      CharacterTable.Clear();
-      ShowMessage(run_texts::kOutOfMemory, platform::kMbOk | platform::kMbIconWarning, run_texts::kHintTitle);
-    }
+    GenerationRun run;
+    run.nameLength = ReadNameLength();
+    RunModes(run);
   }
   EndRun();
 }

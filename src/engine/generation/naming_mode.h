@@ -40,4 +40,9 @@ class NamingMode {
   // Scoring loop with the mode's end steps. False when a stop request ended
   // it (the end steps are then skipped).
   virtual bool ScoreCandidates(GenerationRun& run) { return true; }
+
+  // The controls that the mode's end steps give back (enabled again, or the
+  // stop and pause buttons disabled). The run frame calls it as well when a
+  // run ends early because memory ran out.
+  virtual void GiveControlsBack() {}
 };
