@@ -117,6 +117,16 @@ int main(int argc, char** argv) {
   std::printf("with six database queries each: %zu candidates in %.2f s = %.0f candidates/s (%zu scores differ)\n",
               sample, elapsed, sample / elapsed, differing);
 
+  // A family name the table lacks ("Sm": 天格 0, which has no row): the
+  // absent answer is kept like any other, so the rate stays that of the
+  // first figure instead of one database query per candidate.
+  ForgetCachedLuckWords();
+  start = std::chrono::steady_clock::now();
+  for (const std::string& candidate : RunGivenNames) total += ScoreName("Sm", candidate, &record);
+  elapsed = Seconds(start);
+  std::printf("family name without strokes: %zu candidates in %.2f s = %.0f candidates/s\n", RunGivenNames.size(),
+              elapsed, RunGivenNames.size() / elapsed);
+
   NameDatabase.CloseDatabase();
   return 0;
 }

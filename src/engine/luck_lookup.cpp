@@ -1,16 +1,19 @@
 #include "engine/luck_lookup.h"
 
 #include <atomic>
+#include <type_traits>
+#include <unordered_map>
 
 #include "engine/five_grids.h"
 #include "engine/luck_score.h"
 #include "frame/globals.h"
+#include "store/name_database_state.h"
 
 namespace {
 
-// Numbers 0..255 are kept (grids of real names stay well below); the 125
-// configurations of three of the five elements are kept. Anything else is
-// asked for every time.
+// Numbers 0..255 (grids of real names stay well below) and the 125
+// configurations of three of the five elements are kept in arrays; anything
+// else in a map beside them.
 constexpr int kKeptNumbers = 256;
 constexpr int kConfigurations = 125;
 
@@ -23,6 +26,8 @@ struct LuckMemory {
   uint64_t generation = 0;
   KeptFactor numbers[kKeptNumbers] = {};
   KeptFactor configurations[kConfigurations] = {};
+  std::unordered_map<int32_t, KeptFactor> otherNumbers;
+  std::unordered_map<std::string, KeptFactor> otherConfigurations;
 };
 
 // Starts at 1 so that a thread's fresh memory (generation 0) counts as stale.
@@ -58,6 +63,17 @@ int ConfigurationIndex(const std::string& threeTalents) {
   return index;
 }
 
+// Asks `lookUp` for the luck word of `key` and weighs it. The answer is kept
+// when it names a luck word, or when the database was ready before the
+// question: an empty answer then is final, while one given during the load
+// may be followed by the row.
+template <typename Key>
+KeptFactor WeighedAnswer(std::string (*lookUp)(Key), std::type_identity_t<Key> key) {
+  const bool final_rows = NameDatabaseReady();
+  const std::string luck = lookUp(key);
+  return {final_rows || !luck.empty(), LuckWordFactor(luck)};
+}
+
 }  // namespace
 
 std::string NumberLuckWord(int32_t number) {
@@ -78,22 +94,17 @@ std::string ThreeTalentsLuckWord(const std::string& threeTalents) {
 
 float NumberLuckFactor(int32_t number) {
   LuckMemory& memory = CurrentMemory();
-  bool keepable = number >= 0 && number < kKeptNumbers;
-  if (keepable && memory.numbers[number].known) return memory.numbers[number].factor;
-  std::string luck = NumberLuckWord(number);
-  float factor = LuckWordFactor(luck);
-  if (keepable && !luck.empty()) memory.numbers[number] = {true, factor};
-  return factor;
+  KeptFactor& kept = number >= 0 && number < kKeptNumbers ? memory.numbers[number] : memory.otherNumbers[number];
+  if (!kept.known) kept = WeighedAnswer(NumberLuckWord, number);
+  return kept.factor;
 }
 
 float ThreeTalentsLuckFactor(const std::string& threeTalents) {
   LuckMemory& memory = CurrentMemory();
-  int index = ConfigurationIndex(threeTalents);
-  if (index >= 0 && memory.configurations[index].known) return memory.configurations[index].factor;
-  std::string luck = ThreeTalentsLuckWord(threeTalents);
-  float factor = LuckWordFactor(luck);
-  if (index >= 0 && !luck.empty()) memory.configurations[index] = {true, factor};
-  return factor;
+  const int index = ConfigurationIndex(threeTalents);
+  KeptFactor& kept = index >= 0 ? memory.configurations[index] : memory.otherConfigurations[threeTalents];
+  if (!kept.known) kept = WeighedAnswer(ThreeTalentsLuckWord, threeTalents);
+  return kept.factor;
 }
 
 void ForgetCachedLuckWords() { memoryGeneration.fetch_add(1, std::memory_order_acq_rel); }

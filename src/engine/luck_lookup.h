@@ -2,11 +2,12 @@
 // configurations (MK_三才配置, by 三才), as the scoring of generation runs needs
 // them: many millions of lookups of a few dozen rows.
 //
-// The weighed lookups keep, per thread, the factor of every non-empty luck word
-// they have read, and ask the database again for anything else. A row never
-// changes once the database load has copied its table, and a missing or empty
-// answer is never kept, so a lookup made while the load is still running does
-// not hide rows copied later: the answers are always those the table gives.
+// The weighed lookups keep, per thread, the factor of every answer they have
+// read, so a run asks the database at most once per number and configuration,
+// also for those without a row. A row never changes once the database load
+// has copied its table; an empty answer given while the load is still running
+// is not kept, so it does not hide a row copied later: the answers are always
+// those the table gives.
 #pragma once
 
 #include <cstdint>

@@ -1,17 +1,14 @@
 #include "frame/split_characters.h"
 
+#include "frame/text_spaces.h"
+
 namespace {
 
 bool IsBlank(const std::string& text) {
   for (size_t i = 0; i < text.size();) {
-    if (text[i] == ' ') {
-      ++i;
-    } else if (i + 1 < text.size() && static_cast<unsigned char>(text[i]) == 0xA1 &&
-               static_cast<unsigned char>(text[i + 1]) == 0xA1) {
-      i += 2;
-    } else {
-      return false;
-    }
+    const size_t space = SpaceLengthAt(text, i);
+    if (space == 0) return false;
+    i += space;
   }
   return true;
 }

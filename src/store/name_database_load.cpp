@@ -7,6 +7,7 @@
 #include "platform/program_dir.h"
 #include "platform/setting.h"
 #include "store/name_database_schema.h"
+#include "store/name_database_state.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ std::string NameDatabaseKey() {
 void DatabaseThreadMain() { LoadNameDatabase(); }
 
 void LoadNameDatabase() {
+  const NameDatabaseLoadScope loading;
   const std::vector<NameTable>& tables = NameDatabaseTables();
   const std::string data_dir = platform::ProgramDirectory() + "/data";
   const std::string key = NameDatabaseKey();

@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 #include "engine/page_file.h"
+#include "frame/text_spaces.h"
 #include "platform/forms.h"
 #include "platform/qt/browser_view.h"
 #include "platform/qt/control_lookup.h"
@@ -90,7 +91,7 @@ void LoadCharacterLookupWindow(QWidget* owner) {
 }
 
 void OnLookupClicked() {
-  const std::string text = forms::GetText(kLookupWindowName, "编辑框1");
+  const std::string text = TrimName(forms::GetText(kLookupWindowName, "编辑框1"));
   WritePageFile("temp.html", CharacterPage(text));
 
   WordPageWindow* window = FindWordPageWindow();

@@ -10,11 +10,12 @@ class QWidget;
 // empty 编辑框1. Closing it destroys it and the WordPageWindow it owns.
 void LoadCharacterLookupWindow(QWidget* owner);
 
-// 按钮_查询: the whole text of 编辑框1, unchanged (not trimmed, not cut to one
-// character), becomes the CharacterPage in data/temp.html; WordPageWindow
-// (opened, or the open one brought to the front) shows it under the caption
-// " 汉字[ " + text + " ]的详细解释". A text the dictionary lacks gives the page
-// with empty values, and no message. The lookup window stays open.
+// 按钮_查询: the text of 编辑框1 without the blanks around it (TrimName; not
+// cut to one character) becomes the CharacterPage in data/temp.html;
+// WordPageWindow (opened, or the open one brought to the front) shows it
+// under the caption " 汉字[ " + text + " ]的详细解释". A text the dictionary
+// lacks gives the page with empty values, and no message; so does a text that
+// is empty once trimmed. The lookup window stays open.
 void OnLookupClicked();
 
 // WordPageWindow's toolbar button `button`: 8 prints the page (print

@@ -12,6 +12,7 @@
 
 #include "engine/generation/generation_char_settings.h"
 #include "frame/show_message.h"
+#include "frame/text_spaces.h"
 #include "platform/forms.h"
 #include "platform/message_box.h"
 #include "platform/qt/control_lookup.h"
@@ -127,7 +128,7 @@ void OnGenerationCharOkClicked() {
     fields.secondCharFixed = 0;
     fields.thirdCharFixed = 0;
   } else if (Selected(kSecondCharRadio)) {
-    const std::string text = forms::GetText(kGenerationCharWindow, kSecondCharBox);
+    const std::string text = TrimName(forms::GetText(kGenerationCharWindow, kSecondCharBox));
     if (text.empty()) {
       ShowMessage(control_texts::kEnterSecondChar, platform::kMbOk | platform::kMbIconWarning,
                   control_texts::kHintTitle);
@@ -138,7 +139,7 @@ void OnGenerationCharOkClicked() {
     fields.thirdCharFixed = 0;
     fields.secondChar = text;
   } else if (Selected(kThirdCharRadio)) {
-    const std::string text = forms::GetText(kGenerationCharWindow, kThirdCharBox);
+    const std::string text = TrimName(forms::GetText(kGenerationCharWindow, kThirdCharBox));
     if (text.empty()) {
       ShowMessage(control_texts::kEnterThirdChar, platform::kMbOk | platform::kMbIconWarning,
                   control_texts::kHintTitle);

@@ -4,8 +4,10 @@
 // of them does nothing while GenerationControlsBusy() (see ui/active_run.h).
 #pragma once
 
-// 按钮_起名 "开始起名": with a family name and, while a generation character is
-// set, the high-score mode checked, prepares the page of the checked mode.
+// 按钮_起名 "开始起名": with a family name (ReadSurname: trimmed) and, while a
+// generation character is set, the high-score mode checked, and, in a mode
+// that scores, a family name the dictionary can score (else the message of
+// RefuseUnscorableFamilyName), prepares the page of the checked mode.
 // The classic mode starts a run; the high-score mode starts one only for a
 // family name other than the remembered one (ending the active run and
 // emptying its list first); the super-auspicious mode ends the active run and

@@ -2,6 +2,7 @@
 
 #include "engine/generation/generation_texts.h"
 #include "frame/show_message.h"
+#include "frame/text_spaces.h"
 #include "platform/forms.h"
 #include "platform/message_box.h"
 #include "ui/active_run.h"
@@ -17,11 +18,11 @@ void OnCombinationGenerateClicked() { StartGenerationRun("超级列表框_组合
 
 void OnEnglishGenerateClicked() {
   if (GenerationControlsBusy()) return;
-  if (forms::GetText(kMainWindowName, "编辑框_英文姓氏").empty()) {
+  if (TrimName(forms::GetText(kMainWindowName, "编辑框_英文姓氏")).empty()) {
     ShowMessage(kEnterSurname, platform::kMbOk, kHintTitle);
     return;
   }
-  if (forms::GetText(kMainWindowName, "编辑框_英文名字").empty()) {
+  if (TrimName(forms::GetText(kMainWindowName, "编辑框_英文名字")).empty()) {
     ShowMessage(kEnterGivenName, platform::kMbOk, kHintTitle);
     return;
   }

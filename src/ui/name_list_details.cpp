@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/generation/run_inputs.h"
 #include "frame/show_message.h"
 #include "platform/forms.h"
 #include "platform/message_box.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr char kPauseOrStopFirst[] = "需要先停止或暂停起名操作才能查看姓名详细解释";
 constexpr char kStopFirst[] = "请先停止当前起名操作";
-constexpr char kFamilyNameBox[] = "编辑框_姓氏";
 
 struct NameParts {
   std::string family;
@@ -30,7 +30,7 @@ int SelectedName(const std::string& window, const std::string& list, std::string
 }
 
 NameParts SplitByFamilyNameBox(const std::string& full_name) {
-  NameParts parts{forms::GetText(kMainWindowName, kFamilyNameBox), std::string()};
+  NameParts parts{ReadSurname(), std::string()};
   parts.given = GivenNameAfterFamilyName(full_name, parts.family);
   return parts;
 }

@@ -9,7 +9,9 @@
 #include "engine/birth_chart.h"
 #include "engine/generation/generation_texts.h"
 #include "engine/generation/name_list_row.h"
+#include "engine/generation/surname_check.h"
 #include "frame/show_message.h"
+#include "frame/text_spaces.h"
 #include "platform/forms.h"
 #include "platform/qt/control_lookup.h"
 #include "ui/name_list_details.h"
@@ -98,16 +100,17 @@ QWidget* LoadNameScoreWindow() {
 }
 
 void OnScoreClicked() {
-  const std::string family = forms::GetText(kNameScoreWindowName, "编辑框_评分姓氏");
+  const std::string family = TrimName(forms::GetText(kNameScoreWindowName, "编辑框_评分姓氏"));
   if (family.empty()) {
     ShowMessage(run_texts::kEnterSurname, 0, run_texts::kHintTitle);
     return;
   }
-  const std::string given = forms::GetText(kNameScoreWindowName, "编辑框_评分名字");
+  const std::string given = TrimName(forms::GetText(kNameScoreWindowName, "编辑框_评分名字"));
   if (given.empty()) {
     ShowMessage(run_texts::kEnterGivenName, 0, run_texts::kHintTitle);
     return;
   }
+  if (RefuseUnscorableFamilyName(family)) return;
   NameAnalysis analysis;
   const int32_t score = AnalyzeName(family, given, &analysis);
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/generation/run_inputs.h"
 #include "frame/globals.h"
 #include "platform/forms.h"
 #include "platform/qt/control_lookup.h"
@@ -37,6 +38,6 @@ void OnAddToCandidatesSelected() {
   const int row = forms::ListSelectedRow(kMainWindowName, menuSourceList);
   if (row < 0) return;
   const std::string full_name = forms::ListGetCell(kMainWindowName, menuSourceList, row, 1);
-  const std::string surname = forms::GetText(kMainWindowName, "编辑框_姓氏");
+  const std::string surname = ReadSurname();
   AddCandidateFromResultRow(menuSourceList, row, surname, GivenNameAfterFamilyName(full_name, surname));
 }

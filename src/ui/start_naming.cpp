@@ -2,6 +2,9 @@
 #include "engine/generation/generation_char_settings.h"
 #include "engine/generation/generation_thread.h"
 #include "engine/generation/main_window_controls.h"
+#include "engine/generation/naming_modes.h"
+#include "engine/generation/run_inputs.h"
+#include "engine/generation/surname_check.h"
 #include "frame/globals.h"
 #include "frame/show_message.h"
 #include "platform/forms.h"
@@ -21,13 +24,11 @@ bool Checked(const std::string& radio) { return forms::IsChecked(kMainWindow, ra
 
 void ShowPage(int page) { forms::SetCurrentIndex(kMainWindow, kMainTabs, page); }
 
-std::string Surname() { return forms::GetText(kMainWindow, kSurnameBox); }
-
 // The high-score mode: a new family name ends the active run and starts a
 // fresh one into the emptied list; the same family name only shows the page
 // (the user regenerates with 按钮_再生成一次).
 void PrepareHighScore() {
-  if (Surname() == rememberedSurname) {
+  if (ReadSurname() == rememberedSurname) {
     ShowPage(kHighScorePage);
     return;
   }
@@ -36,7 +37,7 @@ void PrepareHighScore() {
   forms::ListClear(kMainWindow, kHighScoreList);
   forms::SetText(kMainWindow, kHighScorePause, control_texts::kPause);
   forms::SetEnabled(kMainWindow, kHighScoreAgain, true);
-  rememberedSurname = Surname();
+  rememberedSurname = ReadSurname();
   ShowPage(kHighScorePage);
   StartGenerationThread();
 }
@@ -44,7 +45,7 @@ void PrepareHighScore() {
 // The super-auspicious mode starts nothing here: a new family name ends the
 // active run and empties the list; the filters' row 2 then follows its master.
 void PrepareSuperAuspicious() {
-  if (Surname() == rememberedSurname) {
+  if (ReadSurname() == rememberedSurname) {
     ShowPage(kSuperAuspiciousPage);
   } else {
     EndActiveRun();
@@ -52,7 +53,7 @@ void PrepareSuperAuspicious() {
     forms::ListClear(kMainWindow, kSuperList);
     forms::SetText(kMainWindow, kSuperPause, control_texts::kPause);
     forms::SetEnabled(kMainWindow, kSuperGenerate, true);
-    rememberedSurname = Surname();
+    rememberedSurname = ReadSurname();
     ShowPage(kSuperAuspiciousPage);
   }
   OnAllMustHaveElementClicked();
@@ -62,7 +63,7 @@ void PrepareSuperAuspicious() {
 
 void OnStartNamingClicked() {
   if (GenerationControlsBusy()) return;
-  if (Surname().empty()) {
+  if (ReadSurname().empty()) {
     ShowMessage(control_texts::kEnterSurname, platform::kMbOk | platform::kMbIconInfo, control_texts::kHintTitle);
     return;
   }
@@ -70,6 +71,9 @@ void OnStartNamingClicked() {
     ShowMessage(control_texts::kFixedCharOnlyHighScore, platform::kMbOk);
     return;
   }
+  // A scoring mode refuses a family name it cannot score before it ends a
+  // run, empties a list or remembers the name.
+  if (CheckedModeScoresNames() && RefuseUnscorableFamilyName(ReadSurname())) return;
   if (Checked(kClassicRadio)) {
     StartGenerationRun();  // the run shows its own page
   } else if (Checked(kPoemRadio)) {
@@ -86,7 +90,7 @@ void OnStartNamingClicked() {
     forms::ListClear(kMainWindow, kNicknameList);
     ShowPage(kNicknamePage);
   } else if (Checked(kEnglishRadio)) {
-    forms::SetText(kMainWindow, kEnglishSurnameBox, Surname());
+    forms::SetText(kMainWindow, kEnglishSurnameBox, ReadSurname());
     forms::ListClear(kMainWindow, kEnglishList);
     ShowPage(kEnglishPage);
   } else if (Checked(kSuperAuspiciousRadio)) {

@@ -75,16 +75,19 @@ TEST_F(ControlsTest, FixedCharacterWindowOkStoresTheSelectedCharacter) {
   EXPECT_EQ(forms::GetText(kWindow, "编辑框_第三个字"), "强");
 
   // An empty box for the selected place: a warning, nothing stored, still open.
+  // Blanks alone count as empty.
   struct Empty {
     const char* radio;
     const char* box;
     const char* warning;
-  } empties[] = {{"单选框_设置第三个字", "编辑框_第三个字", "请输入所设定的第三个字"},
-                 {"单选框_设置第二个字", "编辑框_第二个字", "请输入所设定的第二个字"}};
+    const char* text;
+  } empties[] = {{"单选框_设置第三个字", "编辑框_第三个字", "请输入所设定的第三个字", ""},
+                 {"单选框_设置第二个字", "编辑框_第二个字", "请输入所设定的第二个字", ""},
+                 {"单选框_设置第二个字", "编辑框_第二个字", "请输入所设定的第二个字", "　 "}};
   for (const Empty& e : empties) {
     recorder_.Clear();
     Select(e.radio);
-    forms::SetText(kWindow, e.box, "");
+    forms::SetText(kWindow, e.box, e.text);
     Press("按钮_辈份确定");
     ASSERT_EQ(recorder_.Boxes().size(), 1u) << e.radio;
     EXPECT_EQ(recorder_.Boxes()[0].text, e.warning);
@@ -96,7 +99,7 @@ TEST_F(ControlsTest, FixedCharacterWindowOkStoresTheSelectedCharacter) {
   }
 
   // The third place, then none: the flags go, the characters stay.
-  forms::SetText(kWindow, "编辑框_第三个字", "国");
+  forms::SetText(kWindow, "编辑框_第三个字", " 国\t");  // stored without the blanks
   Select("单选框_设置第三个字");
   Press("按钮_辈份确定");
   ExpectSettings(1, 0, "华", 1, "国");

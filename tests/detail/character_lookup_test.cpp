@@ -38,6 +38,10 @@ TEST_F(DetailTest, LookupShowsTheDictionaryPageOfAnyText) {
   }
   EXPECT_FALSE(HasPlaceholder(file));
   EXPECT_TRUE(Browser(kWordPage, 1)->toPlainText().contains(QStringLiteral(u"拉开，展开。姓。")));
+  // The blanks around a typed character go.
+  LookUp("　张\t ");
+  EXPECT_EQ(page->windowTitle(), QStringLiteral(u" 汉字[ 张 ]的详细解释"));
+  EXPECT_NE(ReadData("temp.html").find("<title>张</title>"), npos);
 
   // A text the dictionary lacks (typed markup, a quote, several characters):
   // the same window, the text escaped, every value empty, no message.

@@ -11,6 +11,7 @@
 #include "engine/score_verdict.h"
 #include "frame/globals.h"
 #include "name_db_fixture.h"
+#include "store/name_database_state.h"
 
 namespace {
 
@@ -190,6 +191,7 @@ TEST_F(ScoreNameTest, WeightedScoreOfTheSixLuckWords) {
 // the database is still loading), and numbers beyond those kept are still
 // looked up unchanged.
 TEST_F(ScoreNameTest, LuckWordsAreAlwaysThoseOfTheTable) {
+  const NameDatabaseLoadScope loading;
   NameAnalysis record;
   EXPECT_EQ(ScoreName("张", "明浩", &record), 0);
   AddNumbers(1, 81, "吉");
@@ -205,6 +207,24 @@ TEST_F(ScoreNameTest, LuckWordsAreAlwaysThoseOfTheTable) {
   AddNumber(300, "吉");
   AddNumber(144, "凶");
   EXPECT_EQ(ScoreName("张", "大山", &record), 43);  // + 20 + 6
+}
+
+// Once the database is ready its rows no longer change, so an answer without
+// a row is kept like any other: within a run, every number and configuration
+// reaches the database once. A row added afterwards shows that the second
+// scoring asked nothing; the next run (which forgets) sees it.
+TEST_F(ScoreNameTest, ReadyDatabaseIsAskedOncePerNumberAlsoWithoutARow) {
+  // 张 大山: grids 8, 157, 293, 300, 144, 三才 金金火; 300 lies beyond the
+  // numbers kept in the fixed array.
+  SetTable({{"张", 11, 7, "火"}, {"大", 3, 150, "火"}, {"山", 3, 143, "土"}});
+  NameAnalysis record;
+  ASSERT_TRUE(NameDatabaseReady());
+  EXPECT_EQ(ScoreName("张", "大山", &record), 0);
+  for (int32_t number : {8, 157, 293, 300, 144}) AddNumber(number, "吉");
+  AddTalents("金金火", "吉");
+  EXPECT_EQ(ScoreName("张", "大山", &record), 0);
+  ForgetCachedLuckWords();
+  EXPECT_EQ(ScoreName("张", "大山", &record), 100);
 }
 
 TEST_F(ScoreNameTest, SurnameHeavenFortune) {

@@ -2,6 +2,7 @@
 
 #include "frame/show_message.h"
 #include "frame/split_characters.h"
+#include "frame/text_spaces.h"
 #include "store/text_conversion.h"
 #include "support/message_recorder.h"
 
@@ -78,6 +79,26 @@ TEST(SplitCharacters, Cases) {
     SplitCharacters(c.text, &pieces);
     EXPECT_EQ(pieces, c.pieces) << c.text;
   }
+}
+
+TEST(TrimName, DropsHalfWidthFullWidthAndTabBlanksAroundTheName) {
+  struct Case {
+    std::string typed;
+    std::string name;
+  } cases[] = {
+      {"张", "张"},
+      {" 张 ", "张"},
+      {"张　", "张"},
+      {"\t　欧阳 \t", "欧阳"},
+      {"欧 阳", "欧 阳"},  // blanks between characters stay
+      {"", ""},
+      {"　", ""},
+      {" \t　 ", ""},
+      // The end of 啊 (B0 A1) and a lone A1 after it make no full-width blank.
+      {"\xB0\xA1\xA1", "\xB0\xA1\xA1"},
+      {"张\xA1", "张\xA1"},  // a lone lead byte at the end is a character
+  };
+  for (const Case& c : cases) EXPECT_EQ(TrimName(c.typed), c.name) << c.typed;
 }
 
 TEST(ShowMessage, DefaultTitleAndResultMinusOne) {

@@ -8,16 +8,20 @@
 #include <map>
 #include <thread>
 
+#include "allocation_limit.h"
+#include "engine/data/name_pools.h"
 #include "engine/generation/generate_names.h"
 #include "engine/generation/generation_texts.h"
 #include "engine/generation/generation_thread.h"
 #include "engine/generation/list_sort.h"
 #include "engine/generation/main_window_controls.h"
+#include "engine/generation/mode_controls.h"
 #include "engine/generation/shuffle_texts.h"
 #include "engine/run_state.h"
 #include "frame/find_text.h"
 #include "frame/globals.h"
 #include "run_fixture.h"
+#include "store/name_database_state.h"
 
 namespace {
 
@@ -58,6 +62,92 @@ TEST(RunFrame, EmptyFamilyNameShowsOneMessageAndGivesTheControlsBack) {
   EXPECT_TRUE(CharacterPool.empty());
   EXPECT_TRUE(RunGivenNames.empty());
   ExpectControlsGivenBack(fixture);
+}
+
+// The family name is read without the blanks around it. A scoring run
+// refuses one with a character that the dictionary cannot score (三 is not
+// in this one) and builds nothing; the classic and English modes, which
+// score nothing, run as before.
+TEST(RunFrame, ScoringModesRefuseAFamilyNameTheDictionaryCannotScore) {
+  struct Case {
+    const std::string* radio;
+    bool refused;
+  } cases[] = {
+      {&kHighScoreRadio, true}, {&kSuperAuspiciousRadio, true}, {&kPoemRadio, true},   {&kCombinationRadio, true},
+      {&kNicknameRadio, true},  {&kClassicRadio, false},        {&kEnglishRadio, false},
+  };
+  const std::string refusal = "姓氏中的“三”不是字库中的汉字，无法按笔画评分。";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(*c.radio);
+    RunFixture fixture;
+    SetUpFourCharacterWorld(fixture);
+    fixture.Control(kSurnameBox).text = "　张三 ";
+    fixture.SelectMode(*c.radio);
+    GenerateNames();
+    const std::vector<std::string> boxes = fixture.messages.Texts();
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), refusal), c.refused ? 1 : 0);
+    if (c.refused) {
+      EXPECT_EQ(boxes.size(), 1u);
+      EXPECT_TRUE(CharacterPool.empty());
+      EXPECT_TRUE(RunGivenNames.empty());
+    }
+    ExpectControlsGivenBack(fixture);
+  }
+  {
+    RunFixture fixture;
+    fixture.Control(kSurnameBox).text = "　张三 ";
+    fixture.SelectMode(kClassicRadio);
+    GenerateNames();
+    EXPECT_EQ(fixture.Control(mode_controls::kClassicText).text.substr(0, 4), "张三");
+  }
+  // While the load is still filling the dictionary, the character may yet
+  // come: the run goes on as it always did, with 0 strokes for it.
+  RunFixture fixture;
+  SetUpFourCharacterWorld(fixture);
+  fixture.Control(kSurnameBox).text = "张三";
+  fixture.Control(kNameLengthCombo).text = "一字";
+  const NameDatabaseLoadScope loading;
+  GenerateNames();
+  EXPECT_EQ(fixture.Rows(kHighScoreList).size(), 5u);  // the four and 张, which does not hold 张三
+}
+
+// An allocation that fails anywhere in a run ends the run with a box, not
+// the program, and the mode's controls come back as after its end steps.
+// Every character of the boys' pool is usable here, so the candidates of a
+// two-character run need far more than the largest block allowed: the
+// high-score run asks for room for all its pairs at once, the
+// super-auspicious run grows its list pair by pair.
+TEST(RunFrame, AnAllocationFailureEndsTheRunWithAMessage) {
+  const char* const elements[] = {"金", "木", "水", "火", "土"};
+  for (const std::string* radio : {&kHighScoreRadio, &kSuperAuspiciousRadio}) {
+    SCOPED_TRACE(*radio);
+    RunFixture fixture;
+    SetUpFourCharacterWorld(fixture);
+    TextArray boys;
+    SplitCharacters(std::string(MaleNameChars), &boys);
+    for (size_t k = 0; k < boys.size(); ++k) fixture.AddCharacter(boys[k], 3, 3 + k % 20, elements[k % 5]);
+    fixture.SelectMode(*radio);
+    fixture.Control(kMustHaveMaster).checked = true;
+    for (const char* element : elements) {
+      fixture.Control(std::string("选择框_") + element + "2").checked = true;
+      fixture.Control(std::string("选择框_") + element + "2").text = element;
+    }
+    {
+      const ScopedAllocationLimit limit(16 << 20);
+      GenerateNames();
+    }
+    EXPECT_EQ(fixture.messages.Texts(), std::vector<std::string>{texts::kOutOfMemory});
+    EXPECT_TRUE(RunGivenNames.empty());
+    EXPECT_TRUE(fixture.Rows(kHighScoreList).empty());
+    EXPECT_TRUE(fixture.Rows(kSuperList).empty());
+    ExpectControlsGivenBack(fixture);
+    EXPECT_FALSE(fixture.Control(*radio == kHighScoreRadio ? kHighScoreStop : kSuperStop).enabled);
+    if (*radio == kSuperAuspiciousRadio) {
+      EXPECT_TRUE(fixture.Control(kElementFilterGroup).enabled);
+      EXPECT_TRUE(fixture.Control(kSuperExport).enabled);
+      EXPECT_FALSE(fixture.Control(kSuperPause).enabled);
+    }
+  }
 }
 
 TEST(ListSort, SortsByScoreHighestFirstAndRenumbers) {
@@ -154,16 +244,20 @@ TEST(RunFrame, StopDuringTheLastCandidateSkipsTheEndSteps) {
     SCOPED_TRACE("high score");
     RunFixture fixture;
     SetUpFourCharacterWorld(fixture);
-    // 欧阳 is no dictionary character, so the four one-character candidates
-    // are the last ones and all are listed.
+    // 欧 and 阳 stand in the boys' pool and again, appended, at its end;
+    // neither holds the whole family name 欧阳, so all eight one-character
+    // candidates are listed and the appended 阳 is the last one.
+    fixture.AddCharacter("欧", 8, 15, "土");
+    fixture.AddCharacter("阳", 6, 17, "火");
     fixture.Control(kSurnameBox).text = "欧阳";
     fixture.Control(kNameLengthCombo).text = "一字";
     fixture.forms.on_append = [](const std::string&, int count) {
-      if (count == 4) generationStopRequested = 1;
+      if (count == 8) generationStopRequested = 1;
     };
     GenerateNames();
-    ASSERT_EQ(RunGivenNames.size(), 4u);
-    EXPECT_EQ(fixture.Rows(kHighScoreList).size(), 4u);
+    ASSERT_EQ(RunGivenNames.size(), 8u);
+    EXPECT_EQ(RunGivenNames.back(), "阳");
+    EXPECT_EQ(fixture.Rows(kHighScoreList).size(), 8u);
     EXPECT_EQ(fixture.messages.Texts(), std::vector<std::string>{texts::kOneCharacterNames});
     EXPECT_NE(fixture.Control(kStatusBar).status_parts[0], texts::kDoneShortStatus);
     EXPECT_TRUE(fixture.Control(kHighScoreStop).enabled);

@@ -160,6 +160,43 @@ TEST_F(ModeTest, CombinationOneCharacterNames) {
   EXPECT_EQ(Sorted(Column(kCombinationList, 1)), Sorted({"张王", "张明"}));
 }
 
+// A combination text may hold 2000 hanzi (other characters do not count);
+// a longer one, of any length, is refused before a pool is built, and the
+// run still gives its controls back.
+TEST_F(ModeTest, CombinationTextOfMoreThanTwoThousandHanziIsRefused) {
+  auto repeated = [](const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+  };
+  struct Case {
+    std::string typed;
+    bool refused;
+  } cases[] = {
+      {repeated("龟", 2000) + " ab,，1", false},
+      {repeated("龟", 2001), true},
+      {repeated("龟 ", 15000), true},
+  };
+  AddUsable({"张"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.size());
+    messages_.Clear();
+    SetInputs("张", "男", 2, "单选框_组合起名");
+    Main("编辑框_组合的字").text = c.typed;
+    Main("按钮_组合起名").enabled = false;
+    Run();
+    if (c.refused) {
+      EXPECT_EQ(messages_.Texts(), std::vector<std::string>{"组合的字不能超过2000个汉字，请删减后再生成。"});
+      EXPECT_TRUE(CharacterPool.empty());
+      EXPECT_TRUE(RunGivenNames.empty());
+    } else {
+      EXPECT_TRUE(messages_.Texts().empty());
+      EXPECT_EQ(CharacterPool.size(), 2001u);  // the 2000 and the family name
+    }
+    EXPECT_TRUE(Main("按钮_组合起名").enabled);
+  }
+}
+
 TEST(HanziFilter, IsHanziAndKeepHanzi) {
   EXPECT_TRUE(IsHanzi("\xB0\xA1"));   // 啊, first of the block
   EXPECT_TRUE(IsHanzi("\xF7\xFE"));   // last of the block
@@ -225,18 +262,25 @@ TEST_F(NicknameModeTest, EachPatternPutsEveryUsableCharacterInItsPlaceDuplicates
   };
   const std::vector<std::string> usable = UsableInPoolOrder();
   ASSERT_EQ(usable.size(), 3u);  // the shared character stands twice
+  // A family name outside the nickname pool: appended last, it makes the
+  // last candidate, which holds it and is skipped.
+  const std::string family = "龟";
+  ASSERT_FALSE(ContainsText(std::string(NicknameChars), family));
+  AddUsable({family});
   for (const Case& c : cases) {
-    SetInputs("X", "男", 1, "单选框_起小名");  // a family name outside the dictionary
+    SetInputs(family, "男", 1, "单选框_起小名");
     for (const char* radio : {"单选框_AA型", "单选框_小A型", "单选框_A儿型", "单选框_阿A型"}) {
       Main(radio).checked = std::string(radio) == c.radio;
     }
     Run();
     TextArray expected;
     for (const std::string& k : usable) expected.push_back(c.before + k + (c.doubled ? k : "") + c.after);
-    EXPECT_EQ(RunGivenNames, expected) << c.radio;
-    // Every candidate is listed, the shared one twice; nothing stays blank.
     std::vector<std::string> full;
-    for (const std::string& name : expected) full.push_back("X" + name);
+    for (const std::string& name : expected) full.push_back(family + name);
+    expected.push_back(c.before + family + (c.doubled ? family : "") + c.after);
+    EXPECT_EQ(RunGivenNames, expected) << c.radio;
+    // Every candidate but the family name's own is listed, the shared one
+    // twice; the skipped one's blank row is removed.
     EXPECT_EQ(Sorted(Column(kNicknameList, 1)), Sorted(full)) << c.radio;
     ExpectSortedAndNumbered(Column(kNicknameList, 0), Column(kNicknameList, 7));
     EXPECT_TRUE(Main("按钮_起小名").enabled);
@@ -256,7 +300,7 @@ TEST_F(NicknameModeTest, SkippedCandidatesLoseTheirPreparedRows) {
 }
 
 TEST_F(NicknameModeTest, NoPatternCheckedMakesNoCandidate) {
-  SetInputs("X", "男", 2, "单选框_起小名");
+  SetInputs(shared_, "男", 2, "单选框_起小名");
   Run();
   EXPECT_TRUE(RunGivenNames.empty());
   EXPECT_TRUE(Main(kNicknameList).rows.empty());

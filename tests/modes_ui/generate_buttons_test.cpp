@@ -24,8 +24,11 @@ TEST_F(GenerateButtonsTest, EnglishButtonAsksForBothNamesFirst) {
   Inputs("单选框_起英文名");
   forms::ListAppendRow(Main(), "超级列表框_英文列表", {"1", "old"}, false);
 
+  // Blanks alone count as nothing typed.
+  forms::SetText(Main(), "编辑框_英文姓氏", " \t　");
   OnEnglishGenerateClicked();
   forms::SetText(Main(), "编辑框_英文姓氏", "张");
+  forms::SetText(Main(), "编辑框_英文名字", "　");
   OnEnglishGenerateClicked();
   EXPECT_EQ(recorder_.Texts(), (std::vector<std::string>{"请输入姓氏", "请输入名字"}));
   for (const auto& box : recorder_.Boxes()) {
@@ -35,7 +38,7 @@ TEST_F(GenerateButtonsTest, EnglishButtonAsksForBothNamesFirst) {
   EXPECT_FALSE(GenerationRunActive());
   EXPECT_EQ(forms::ListRowCount(Main(), "超级列表框_英文列表"), 1);  // no run: untouched
 
-  forms::SetText(Main(), "编辑框_英文名字", "明");  // 声母 m
+  forms::SetText(Main(), "编辑框_英文名字", " 明");  // 声母 m; the blank does not count
   OnEnglishGenerateClicked();
   WaitForRun();
   ASSERT_EQ(forms::ListRowCount(Main(), "超级列表框_英文列表"), 1);

@@ -11,16 +11,23 @@ constexpr int kElementColumn = 12;
 
 void RebuildCharacterTable() { CharacterTable.Reset(CharacterPool.size()); }
 
-bool FillCharacterRecord(size_t k) {
+CharacterInfo ReadCharacterInfo(const std::string& character) {
   static const std::string kSql = "select * from MK_CNWord where 汉字=?";
   CharacterInfo info;
-  info.character = CharacterPool[k];
-  Statement stmt = NameDatabase.Query(kSql, {SqlValue::Text(info.character)});
+  info.character = character;
+  Statement stmt = NameDatabase.Query(kSql, {SqlValue::Text(character)});
   info.simplifiedStrokes = NameDatabase.ColumnInt(stmt, kSimplifiedStrokesColumn);
   info.kangxiStrokes = NameDatabase.ColumnInt(stmt, kKangxiStrokesColumn);
   info.element = NameDatabase.ColumnText(stmt, kElementColumn);
   NameDatabase.Finalize(stmt);
-  const bool usable = !info.element.empty() && info.simplifiedStrokes != 0;
+  return info;
+}
+
+bool IsUsableCharacter(const CharacterInfo& info) { return !info.element.empty() && info.simplifiedStrokes != 0; }
+
+bool FillCharacterRecord(size_t k) {
+  CharacterInfo info = ReadCharacterInfo(CharacterPool[k]);
+  const bool usable = IsUsableCharacter(info);
   CharacterTable.Set(k, std::move(info));
   return usable;
 }

@@ -2,10 +2,22 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+
+#include "engine/run_state.h"
 
 // Empties CharacterTable and gives it one unfilled record (empty character,
 // 0 strokes, empty element) per CharacterPool element.
 void RebuildCharacterTable();
+
+// The MK_CNWord data of `character` as a record: the character, simplified
+// strokes (column 5), Kangxi strokes (column 6) and element (column 12); 0,
+// 0 and "" without a row (also while the load has not copied the table).
+CharacterInfo ReadCharacterInfo(const std::string& character);
+
+// The usability test of a character: its element is not empty and its
+// simplified stroke count is not 0.
+bool IsUsableCharacter(const CharacterInfo& info);
 
 // Fills record k (0-based) of CharacterTable for pool element k from its
 // MK_CNWord row (simplified strokes column 5, Kangxi strokes column 6,

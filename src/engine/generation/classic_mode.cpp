@@ -44,6 +44,7 @@ TextArray ClassicNames(const std::string& sex, int32_t nameLength) {
 class ClassicMode : public NamingMode {
  public:
   const std::string& RadioButton() const override { return run_controls::kClassicRadio; }
+  bool ScoresNames() const override { return false; }
 
   void BuildPool(GenerationRun& run) override {
     forms::SetCurrentIndex(kMainWindow, run_controls::kMainTabs, mode_controls::kClassicPage);

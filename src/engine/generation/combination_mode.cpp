@@ -1,5 +1,6 @@
 #include "engine/generation/combination_mode.h"
 
+#include "engine/generation/generation_texts.h"
 #include "engine/generation/hanzi_filter.h"
 #include "engine/generation/list_sort.h"
 #include "engine/generation/main_window_controls.h"
@@ -9,8 +10,10 @@
 #include "engine/generation/pool_text.h"
 #include "engine/generation/scoring_loop.h"
 #include "engine/run_state.h"
+#include "frame/show_message.h"
 #include "frame/split_characters.h"
 #include "platform/forms.h"
+#include "platform/message_box.h"
 
 namespace {
 
@@ -38,8 +41,18 @@ class CombinationMode : public NamingMode {
  public:
   const std::string& RadioButton() const override { return run_controls::kCombinationRadio; }
 
+  // The text is read once, here; the pool block uses this copy.
+  bool AcceptsInputs() override {
+    text_ = forms::GetText(kMainWindow, mode_controls::kCombinationText);
+    if (KeepHanzi(text_).size() / 2 <= mode_texts::kMostCombinationChars) return true;
+    ShowMessage(mode_texts::kCombinationTooLongBefore + std::to_string(mode_texts::kMostCombinationChars) +
+                    mode_texts::kCombinationTooLongAfter,
+                platform::kMbOk | platform::kMbIconWarning, run_texts::kHintTitle);
+    return false;
+  }
+
   void BuildPool(GenerationRun&) override {
-    std::string pool_text = forms::GetText(kMainWindow, mode_controls::kCombinationText);
+    std::string pool_text = std::move(text_);
     // The family name is looked for in the text as typed, before the filter.
     AppendSurnameIfAbsent(&pool_text);
     SplitCharacters(KeepHanzi(pool_text), &CharacterPool);
@@ -55,11 +68,18 @@ class CombinationMode : public NamingMode {
     if (!loop.Run()) return false;
 
     SortCombinationList();
+    GiveControlsBack();
+    return true;
+  }
+
+  void GiveControlsBack() override {
     forms::SetEnabled(kMainWindow, run_controls::kCombinationGenerate, true);
     forms::SetEnabled(kMainWindow, mode_controls::kCombinationExport, true);
     forms::SetEnabled(kMainWindow, mode_controls::kCombinationStop, false);
-    return true;
   }
+
+ private:
+  std::string text_;
 };
 
 }  // namespace

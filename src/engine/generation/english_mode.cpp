@@ -6,6 +6,7 @@
 #include "engine/generation/run_inputs.h"
 #include "frame/globals.h"
 #include "frame/split_characters.h"
+#include "frame/text_spaces.h"
 #include "platform/forms.h"
 
 namespace {
@@ -47,11 +48,12 @@ int32_t ChosenStyle() {
 class EnglishMode : public NamingMode {
  public:
   const std::string& RadioButton() const override { return run_controls::kEnglishRadio; }
+  bool ScoresNames() const override { return false; }
 
   void BuildPool(GenerationRun&) override {
     forms::ListClear(kMainWindow, mode_controls::kEnglishList);
     TextArray characters;
-    SplitCharacters(forms::GetText(kMainWindow, mode_controls::kEnglishGivenName), &characters);
+    SplitCharacters(TrimName(forms::GetText(kMainWindow, mode_controls::kEnglishGivenName)), &characters);
     if (characters.empty()) return;
     const std::string key = EnglishNameKey(InitialOf(characters.front()));
     const int32_t style = ChosenStyle();

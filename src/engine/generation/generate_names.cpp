@@ -1,10 +1,13 @@
 #include "engine/generation/generate_names.h"
 
+#include <new>
+
 #include "engine/generation/character_records.h"
 #include "engine/generation/generation_texts.h"
 #include "engine/generation/main_window_controls.h"
 #include "engine/generation/naming_modes.h"
 #include "engine/generation/run_inputs.h"
+#include "engine/generation/surname_check.h"
 #include "engine/run_state.h"
 #include "frame/globals.h"
 #include "frame/show_message.h"
@@ -41,12 +44,15 @@ void EndRun() {
   forms::SetEnabled(kMainWindow, kHighScoreAgain, true);
 }
 
-// Steps 4 to 7 of a run: pool blocks, table, builders, scoring loops. Each
-// step visits the modes whose radio button is checked at that moment (the
-// radio buttons are exclusive, so one mode's blocks run). Returns when a
-// stop request ends a builder or a loop.
-void RunModes(GenerationRun& run) {
-  std::vector<std::unique_ptr<NamingMode>> modes = MakeNamingModes();
+// Steps 4 to 7 of a run: input checks, pool blocks, table, builders, scoring
+// loops. Each step visits the modes whose radio button is checked at that
+// moment (the radio buttons are exclusive, so one mode's blocks run).
+// Returns when a mode refuses its inputs or a stop request ends a builder or
+// a loop.
+void RunModeBlocks(std::vector<std::unique_ptr<NamingMode>>& modes, GenerationRun& run) {
+  for (auto& mode : modes) {
+    if (IsTicked(mode->RadioButton()) && !mode->AcceptsInputs()) return;
+  }
   for (auto& mode : modes) {
     if (IsTicked(mode->RadioButton())) mode->BuildPool(run);
   }
@@ -59,15 +65,34 @@ void RunModes(GenerationRun& run) {
   }
 }
 
+// RunModeBlocks; when memory runs out on the way, the run drops its
+// candidates (its bulk, so that what follows finds memory again), gives the
+// checked mode's controls back as its end steps would, and says why it ended.
+void RunModes(GenerationRun& run) {
+  std::vector<std::unique_ptr<NamingMode>> modes = MakeNamingModes();
+  try {
+    RunModeBlocks(modes, run);
+  } catch (const std::bad_alloc&) {
+    TextArray().swap(RunGivenNames);
+    TextArray().swap(CharacterPool);
+    CharacterTable.Clear();
+    for (auto& mode : modes) {
+      if (IsTicked(mode->RadioButton())) mode->GiveControlsBack();
+    }
+    ShowMessage(run_texts::kOutOfMemory, platform::kMbOk | platform::kMbIconWarning, run_texts::kHintTitle);
+  }
+}
+
 }  // namespace
 
 void GenerationThreadMain(int32_t /*parameter*/) { GenerateNames(); }
 
 void GenerateNames() {
   BeginRun();
-  if (ReadSurname().empty()) {
+  const std::string surname = ReadSurname();
+  if (surname.empty()) {
     ShowMessage(run_texts::kEnterSurname, platform::kMbOk, run_texts::kHintTitle);
-  } else {
+  } else if (!(CheckedModeScoresNames() && RefuseUnscorableFamilyName(surname))) {
     GenerationRun run;
     run.nameLength = ReadNameLength();
     RunModes(run);

@@ -17,4 +17,9 @@
 void GenerationThreadMain(int32_t parameter);
 
 // One generation run, start to end. Called only on the generation worker.
+// A family name that is empty once trimmed gets "请输入姓氏"; in a scoring
+// mode, one with a character the dictionary cannot score gets the message of
+// RefuseUnscorableFamilyName; both end the run before its pool. A run that
+// runs out of memory drops its candidates, says so in a box and ends like any
+// other run, so the controls come back.
 void GenerateNames();

@@ -1,8 +1,8 @@
 #include "engine/generation/hanzi_filter.h"
 
-namespace {
+#include "frame/text_spaces.h"
 
-constexpr unsigned char kFullWidthSpaceByte = 0xA1;
+namespace {
 
 // `text` without its half-width (0x20) and full-width (0xA1 0xA1) spaces.
 // 0x20 is never part of a double-byte character, so every one goes; a
@@ -17,11 +17,8 @@ std::string WithoutSpaces(const std::string& text) {
   std::string rest;
   rest.reserve(kept.size());
   for (size_t i = 0; i < kept.size();) {
-    const unsigned char byte = static_cast<unsigned char>(kept[i]);
-    const size_t length = (byte >= 0x80 && i + 1 < kept.size()) ? 2 : 1;
-    const bool full_width_space =
-        length == 2 && byte == kFullWidthSpaceByte && static_cast<unsigned char>(kept[i + 1]) == kFullWidthSpaceByte;
-    if (!full_width_space) rest.append(kept, i, length);
+    const size_t length = CharacterLengthAt(kept, i);
+    if (SpaceLengthAt(kept, i) != 2) rest.append(kept, i, length);
     i += length;
   }
   return rest;
@@ -43,7 +40,7 @@ std::string KeepHanzi(const std::string& text) {
   std::string kept;
   kept.reserve(rest.size());
   for (size_t i = 0; i < rest.size();) {
-    const size_t length = (static_cast<unsigned char>(rest[i]) >= 0x80 && i + 1 < rest.size()) ? 2 : 1;
+    const size_t length = CharacterLengthAt(rest, i);
     // The pieces are spaceless already, so the test needs no second pass.
     if (length == 2 && StartsWithGb2312Hanzi(rest.substr(i, 2))) kept.append(rest, i, 2);
     i += length;

@@ -106,13 +106,17 @@ class HighScoreMode : public NamingMode {
     if (!loop.Run()) return false;
 
     SortHighScoreList();
-    forms::SetEnabled(kMainWindow, kHighScoreAgain, true);
-    forms::SetEnabled(kMainWindow, kHighScoreStop, false);
+    GiveControlsBack();
     const bool short_texts = GenerationCharSettings.Get().anyFixed == 1 || run.nameLength == 1;
     forms::SetStatusText(kMainWindow, kStatusBar, 0, short_texts ? texts::kDoneShortStatus : texts::kDoneLongStatus);
     ShowMessage(short_texts ? texts::kDoneShortBox : texts::kDoneLongBox, platform::kMbOk | platform::kMbSystemModal,
                 texts::kHintTitle);
     return true;
+  }
+
+  void GiveControlsBack() override {
+    forms::SetEnabled(kMainWindow, kHighScoreAgain, true);
+    forms::SetEnabled(kMainWindow, kHighScoreStop, false);
   }
 };
 

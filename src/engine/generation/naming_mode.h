@@ -20,6 +20,14 @@ class NamingMode {
   // The radio button of the main window that selects the mode.
   virtual const std::string& RadioButton() const = 0;
 
+  // Whether the mode scores its names by the strokes of the full name (all
+  // but the classic and English modes).
+  virtual bool ScoresNames() const { return true; }
+
+  // Checked before the pool blocks: false when the mode refuses its inputs;
+  // it has then said why, and the run ends without a pool.
+  virtual bool AcceptsInputs() { return true; }
+
   // Pool block: fills CharacterPool (the classic and English modes write
   // their whole output here instead).
   virtual void BuildPool(GenerationRun& run) {}
@@ -32,4 +40,9 @@ class NamingMode {
   // Scoring loop with the mode's end steps. False when a stop request ended
   // it (the end steps are then skipped).
   virtual bool ScoreCandidates(GenerationRun& run) { return true; }
+
+  // The controls that the mode's end steps give back (enabled again, or the
+  // stop and pause buttons disabled). The run frame calls it as well when a
+  // run ends early because memory ran out.
+  virtual void GiveControlsBack() {}
 };

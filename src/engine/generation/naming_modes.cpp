@@ -6,6 +6,7 @@
 #include "engine/generation/high_score_mode.h"
 #include "engine/generation/nickname_mode.h"
 #include "engine/generation/poem_mode.h"
+#include "engine/generation/run_inputs.h"
 #include "engine/generation/super_auspicious_mode.h"
 
 std::vector<std::unique_ptr<NamingMode>> MakeNamingModes() {
@@ -18,4 +19,11 @@ std::vector<std::unique_ptr<NamingMode>> MakeNamingModes() {
   modes.push_back(MakeNicknameMode());
   modes.push_back(MakeEnglishMode());
   return modes;
+}
+
+bool CheckedModeScoresNames() {
+  for (const auto& mode : MakeNamingModes()) {
+    if (IsTicked(mode->RadioButton())) return mode->ScoresNames();
+  }
+  return false;
 }

@@ -11,3 +11,7 @@
 
 // A fresh set of mode objects for one run, in table order.
 std::vector<std::unique_ptr<NamingMode>> MakeNamingModes();
+
+// True when the checked mode's radio button belongs to a mode that scores
+// its names (none checked: false).
+bool CheckedModeScoresNames();

@@ -2,9 +2,12 @@
 
 #include "engine/generation/generation_texts.h"
 #include "engine/generation/main_window_controls.h"
+#include "frame/text_spaces.h"
 #include "platform/forms.h"
 
-std::string ReadSurname() { return forms::PeekText(run_controls::kMainWindow, run_controls::kSurnameBox); }
+std::string ReadSurname() {
+  return TrimName(forms::PeekText(run_controls::kMainWindow, run_controls::kSurnameBox));
+}
 
 std::string ReadSex() { return forms::GetText(run_controls::kMainWindow, run_controls::kSexCombo); }
 

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <string>
 
-// The family name as 编辑框_姓氏 holds it at this moment. Cheap enough to
-// read afresh before every candidate.
+// The family name as 编辑框_姓氏 holds it at this moment, without the blanks
+// around it (TrimName). Cheap enough to read afresh before every candidate.
+// The runs and the windows that use the family name read it here.
 std::string ReadSurname();
 
 // The text of the selected item of 组合框_性别 ("男", "女", or anything else).

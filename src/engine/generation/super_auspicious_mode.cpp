@@ -135,15 +135,19 @@ class SuperAuspiciousMode : public NamingMode {
     if (!loop.Run()) return false;
 
     SortSuperAuspiciousList();
+    GiveControlsBack();
+    forms::SetStatusText(kMainWindow, kStatusBar, 0, texts::kSuperDone);
+    ShowMessage(texts::kSuperDone, platform::kMbOk | platform::kMbSystemModal, texts::kHintTitle);
+    return true;
+  }
+
+  void GiveControlsBack() override {
     forms::SetEnabled(kMainWindow, kSuperStop, false);
     forms::SetEnabled(kMainWindow, kSuperGenerate, true);
     forms::SetEnabled(kMainWindow, kSuperExport, true);
     forms::SetEnabled(kMainWindow, kSuperPause, false);
     forms::SetEnabled(kMainWindow, kElementFilterGroup, true);
     forms::SetVisible(kMainWindow, kProgressShape, false);
-    forms::SetStatusText(kMainWindow, kStatusBar, 0, texts::kSuperDone);
-    ShowMessage(texts::kSuperDone, platform::kMbOk | platform::kMbSystemModal, texts::kHintTitle);
-    return true;
   }
 
  private:
