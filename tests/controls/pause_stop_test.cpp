@@ -2,6 +2,7 @@
 // generate button of the super-auspicious page, and which controls a run
 // enables and disables at its start and end.
 #include <QLabel>
+#include <QTest>
 #include <QWidget>
 
 #include "controls_fixture.h"
@@ -79,6 +80,32 @@ TEST_F(ControlsTest, PauseThenStopEndsTheHighScoreRunSortedAndRenumbered) {
   EXPECT_FALSE(Visible("外形框_运行过程显示"));
   EXPECT_EQ(generationPaused, 0);
   EXPECT_EQ(BoxesStartingWith("生成名字完成"), 0);  // the run's end steps were skipped
+}
+
+// The candidate being scored at the click may still write its progress text;
+// the pause text stays all the same, for as long as the run is paused.
+TEST_F(ControlsTest, ThePauseTextStaysWhileTheRunIsPaused) {
+  struct Case {
+    const char* mode;
+    const char* start;
+    const char* list;
+    const char* pause;
+    const char* stop;
+  };
+  StartWindow();
+  for (const Case& c : {Case{"单选框_高分起名", "按钮_起名", "超级列表框_高分起名", "按钮_高分暂停", "按钮_高分停止"},
+                        Case{"单选框_超吉起名", "按钮_超吉生成", "超级列表框_超吉起名", "按钮_超吉暂停", "按钮_超吉停止"}}) {
+    SCOPED_TRACE(c.mode);
+    Prepare("张", c.mode);
+    Click("按钮_起名");
+    if (std::string(c.start) != "按钮_起名") Click(c.start);
+    ASSERT_TRUE(WaitForFirstRow(c.list, c.pause));
+    Click(c.pause);
+    QTest::qWait(300);  // the worker meanwhile reaches its check point and waits there
+    EXPECT_EQ(forms::GetText(Main(), "透明标签_状态"), "已暂停生成名字!");
+    Click(c.stop);
+    EXPECT_FALSE(GenerationRunActive());
+  }
 }
 
 TEST_F(ControlsTest, StoppingASuperAuspiciousRunKeepsTheOrderFound) {
