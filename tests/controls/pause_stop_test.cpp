@@ -2,6 +2,7 @@
 // generate button of the super-auspicious page, and which controls a run
 // enables and disables at its start and end.
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 
@@ -245,6 +246,46 @@ TEST_F(ControlsTest, SuperAuspiciousRunEnablingAtItsEnd) {
   EXPECT_TRUE(ToolbarButtonEnabled(0));
   EXPECT_FALSE(Visible("外形框_运行过程显示"));
   EXPECT_EQ(BoxesStartingWith("[超吉起名]生成名字完成"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The view of a list of the main window.
+platform::ReportListView* ListView(const std::string& list) {
+  return platform::FindControlAs<platform::ReportListView>(QStringLiteral("TalvoRarUzuMain"), platform::FromGbk(list));
+}
+
+// After the sort at the end of a run the best names, now at the top, are in
+// view (the run had scrolled to its last row).
+TEST_F(ControlsTest, TheSortedListShowsItsFirstRow) {
+  StartWindow();
+  Window("TalvoRarUzuMain")->show();
+  Prepare("张", "单选框_高分起名", false);  // one-character names: every candidate is listed
+  Click("按钮_起名");
+  WaitForRunEnd();
+
+  Prepare("张", "单选框_超吉起名");
+  Click("按钮_起名");
+  forms::SetChecked(Main(), "选择框_所有字必带五行", false);
+  forms::SetChecked(Main(), "选择框_第二个字五行限定", true);
+  forms::SetChecked(Main(), "选择框_第三个字五行限定", true);
+  forms::SetChecked(Main(), "选择框_金0", true);
+  forms::SetChecked(Main(), "选择框_木1", true);
+  Click("按钮_超吉生成");
+  WaitForRunEnd();
+
+  for (const std::string& list : {kHighList, kSuperList}) {
+    SCOPED_TRACE(list);
+    platform::ReportListView* view = ListView(list);
+    ASSERT_NE(view, nullptr);
+    forms::SetCurrentIndex(Main(), "高级选择夹1", list == kHighList ? 1 : 9);
+    QCoreApplication::processEvents();
+    ASSERT_GT(view->verticalScrollBar()->maximum(), 0);  // more rows than the view shows
+    EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(view->rowAt(0), 0);
+  }
 }
 
 }  // namespace
