@@ -283,7 +283,9 @@ TEST_F(ControlsTest, TheSortedListShowsItsFirstRow) {
     forms::SetCurrentIndex(Main(), "高级选择夹1", list == kHighList ? 1 : 9);
     QCoreApplication::processEvents();
     ASSERT_GT(view->verticalScrollBar()->maximum(), 0);  // more rows than the view shows
-    EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+    // The run's list requests reach the view within the list's commit interval.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->verticalScrollBar()->value() == 0; }, 1000))
+        << view->verticalScrollBar()->value();
     EXPECT_EQ(view->rowAt(0), 0);
   }
 }
