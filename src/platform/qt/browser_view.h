@@ -1,11 +1,15 @@
 // The web-browser control: shows the GBK pages that the program writes into
 // its data folder, and pages of web addresses fetched in the background.
 // Nothing it does blocks the window: a web page shows a short local notice at
-// once and is replaced by the answer when it comes (or by a failure notice).
+// once and is replaced by the answer when it comes (or by a failure notice);
+// the page's images are then fetched in the background too and appear as
+// they arrive (one that cannot be fetched stays away).
 #pragma once
 
 #include <QPointer>
+#include <QSet>
 #include <QTextBrowser>
+#include <QUrl>
 
 #include <functional>
 
@@ -45,14 +49,23 @@ class BrowserView : public QTextBrowser {
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // A web page's images: an image not yet fetched starts its fetch and is
+  // missing (empty) until it arrives. Everything else as QTextBrowser does.
+  QVariant loadResource(int type, const QUrl& name) override;
 
  private:
   void ShowLocal(const QString& path);
   void Fetch(const QString& address);
+  // Drops the fetches of the page shown before (their answers are ignored).
+  void ForgetImageFetches();
+  void FetchImage(const QUrl& url);
 
   QString address_;
   QNetworkAccessManager* network_ = nullptr;
   QPointer<QNetworkReply> reply_;
+  bool web_page_shown_ = false;                     // the page came from an http(s) address
+  QSet<QUrl> images_requested_;                     // by the page shown
+  QList<QPointer<QNetworkReply>> image_replies_;    // still under way
   std::function<bool()> context_menu_hook_;
 };
 
