@@ -25,6 +25,15 @@ QString Notice(const QString& text) {
          QStringLiteral("</p></body></html>");
 }
 
+// A GET of a page or of one of its images: given up after the time-out,
+// following redirects that stay as safe.
+QNetworkRequest WebRequest(const QUrl& url) {
+  QNetworkRequest request{url};
+  request.setTransferTimeout(kFetchTimeoutMs);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+  return request;
+}
+
 bool DeclaresGbk(const QByteArray& text) {
   const QByteArray lower = text.toLower();
   return lower.contains("charset=gb2312") || lower.contains("charset=gbk") ||
@@ -86,10 +95,7 @@ void BrowserView::ShowLocal(const QString& path) {
 void BrowserView::Fetch(const QString& address) {
   setHtml(Notice(QStringLiteral(u"正在打开网页 ") + address));
   if (network_ == nullptr) network_ = new QNetworkAccessManager(this);
-  QNetworkRequest request{QUrl(address)};
-  request.setTransferTimeout(kFetchTimeoutMs);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-  QNetworkReply* reply = network_->get(request);
+  QNetworkReply* reply = network_->get(WebRequest(QUrl(address)));
   reply_ = reply;
   connect(reply, &QNetworkReply::finished, this, [this, reply, address] {
     reply->deleteLater();
@@ -134,10 +140,7 @@ QVariant BrowserView::loadResource(int type, const QUrl& name) {
 }
 
 void BrowserView::FetchImage(const QUrl& url) {
-  QNetworkRequest request{url};
-  request.setTransferTimeout(kFetchTimeoutMs);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-  QNetworkReply* reply = network_->get(request);
+  QNetworkReply* reply = network_->get(WebRequest(url));
   image_replies_.append(reply);
   connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
     reply->deleteLater();

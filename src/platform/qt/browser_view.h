@@ -43,15 +43,16 @@ class BrowserView : public QTextBrowser {
   // else UTF-8.
   static QString DecodePage(const QByteArray& bytes, const QByteArray& content_type = QByteArray());
 
+  // A web page's images: an image not yet fetched starts its fetch and is
+  // missing (empty) until it arrives. Everything else as QTextBrowser does.
+  QVariant loadResource(int type, const QUrl& name) override;
+
  signals:
   // A navigation ended: the page is shown (true) or a failure notice (false).
   void navigationFinished(bool ok);
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
-  // A web page's images: an image not yet fetched starts its fetch and is
-  // missing (empty) until it arrives. Everything else as QTextBrowser does.
-  QVariant loadResource(int type, const QUrl& name) override;
 
  private:
   void ShowLocal(const QString& path);
@@ -63,9 +64,9 @@ class BrowserView : public QTextBrowser {
   QString address_;
   QNetworkAccessManager* network_ = nullptr;
   QPointer<QNetworkReply> reply_;
-  bool web_page_shown_ = false;                     // the page came from an http(s) address
-  QSet<QUrl> images_requested_;                     // by the page shown
-  QList<QPointer<QNetworkReply>> image_replies_;    // still under way
+  bool web_page_shown_ = false;                   // the page came from an http(s) address
+  QSet<QUrl> images_requested_;                   // by the page shown
+  QList<QPointer<QNetworkReply>> image_replies_;  // still under way
   std::function<bool()> context_menu_hook_;
 };
 
