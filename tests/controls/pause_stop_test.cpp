@@ -22,6 +22,20 @@ void StopSuperAuspiciousRun() {
   EXPECT_FALSE(GenerationRunActive());
 }
 
+// Starts a super-auspicious run for 张 whose narrow filter keeps it short:
+// 金 first characters, 木 second ones.
+void StartNarrowSuperAuspiciousRun() {
+  ControlsTest::Prepare("张", "单选框_超吉起名");
+  ControlsTest::Click("按钮_起名");
+  const std::string main = "TalvoRarUzuMain";
+  forms::SetChecked(main, "选择框_所有字必带五行", false);
+  forms::SetChecked(main, "选择框_第二个字五行限定", true);
+  forms::SetChecked(main, "选择框_第三个字五行限定", true);
+  forms::SetChecked(main, "选择框_金0", true);
+  forms::SetChecked(main, "选择框_木1", true);
+  ControlsTest::Click("按钮_超吉生成");
+}
+
 void ExpectSortedAndNumbered(const std::vector<std::string>& scores, const std::vector<std::string>& numbers) {
   ASSERT_EQ(scores.size(), numbers.size());
   for (size_t i = 0; i < numbers.size(); ++i) {
@@ -226,15 +240,7 @@ TEST_F(ControlsTest, HighScoreRunEnablingAtStartAndEnd) {
 
 TEST_F(ControlsTest, SuperAuspiciousRunEnablingAtItsEnd) {
   StartWindow();
-  Prepare("张", "单选框_超吉起名");
-  Click("按钮_起名");
-  // A narrow filter keeps the run short: 金 first characters, 木 second ones.
-  forms::SetChecked(Main(), "选择框_所有字必带五行", false);
-  forms::SetChecked(Main(), "选择框_第二个字五行限定", true);
-  forms::SetChecked(Main(), "选择框_第三个字五行限定", true);
-  forms::SetChecked(Main(), "选择框_金0", true);
-  forms::SetChecked(Main(), "选择框_木1", true);
-  Click("按钮_超吉生成");
+  StartNarrowSuperAuspiciousRun();
   ASSERT_TRUE(GenerationRunActive());
   WaitForRunEnd();
   EXPECT_GT(Rows(kSuperList), 0);
@@ -248,15 +254,6 @@ TEST_F(ControlsTest, SuperAuspiciousRunEnablingAtItsEnd) {
   EXPECT_EQ(BoxesStartingWith("[超吉起名]生成名字完成"), 1);
 }
 
-}  // namespace
-
-namespace {
-
-// The view of a list of the main window.
-platform::ReportListView* ListView(const std::string& list) {
-  return platform::FindControlAs<platform::ReportListView>(QStringLiteral("TalvoRarUzuMain"), platform::FromGbk(list));
-}
-
 // After the sort at the end of a run the best names, now at the top, are in
 // view (the run had scrolled to its last row).
 TEST_F(ControlsTest, TheSortedListShowsItsFirstRow) {
@@ -266,19 +263,12 @@ TEST_F(ControlsTest, TheSortedListShowsItsFirstRow) {
   Click("按钮_起名");
   WaitForRunEnd();
 
-  Prepare("张", "单选框_超吉起名");
-  Click("按钮_起名");
-  forms::SetChecked(Main(), "选择框_所有字必带五行", false);
-  forms::SetChecked(Main(), "选择框_第二个字五行限定", true);
-  forms::SetChecked(Main(), "选择框_第三个字五行限定", true);
-  forms::SetChecked(Main(), "选择框_金0", true);
-  forms::SetChecked(Main(), "选择框_木1", true);
-  Click("按钮_超吉生成");
+  StartNarrowSuperAuspiciousRun();
   WaitForRunEnd();
 
   for (const std::string& list : {kHighList, kSuperList}) {
     SCOPED_TRACE(list);
-    platform::ReportListView* view = ListView(list);
+    platform::ReportListView* view = platform::FindList(QStringLiteral("TalvoRarUzuMain"), platform::FromGbk(list));
     ASSERT_NE(view, nullptr);
     forms::SetCurrentIndex(Main(), "高级选择夹1", list == kHighList ? 1 : 9);
     QCoreApplication::processEvents();
