@@ -101,9 +101,9 @@ class Backend {
   }
   // PostText of a text that only counts while `wanted` returns true: the
   // backend asks it on the UI thread when the text is due to be shown (it
-  // must touch no control) and drops the text when it returns false. A UI handler that turns `wanted`
-  // false and then sets the control's text thus keeps that text however late
-  // the worker's last post comes.
+  // must touch no control) and drops the text when it returns false. A UI
+  // handler that turns `wanted` false and then sets the control's text thus
+  // keeps that text however late the worker's last post comes.
   virtual void PostTextWhile(const std::string& window, const std::string& control, const std::string& text,
                              const std::function<bool()>& wanted) {
     if (wanted()) SetText(window, control, text);
