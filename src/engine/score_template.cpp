@@ -11,7 +11,7 @@ constexpr char kScoreTemplateText[] = R"page(<!DOCTYPE HTML PUBLIC "-//W3C//DTD 
 <style type="text/css">
 body { font-size: 14px; color: #000000; line-height: 26px; margin: 8px; }
 td { font-size: 14px; color: #000000; line-height: 26px; }
-table.box { width: 96%; background-color: #BBAC85; }
+table.box { background-color: #BBAC85; }
 table.box td { background-color: #FDFBF2; padding: 3px 6px; }
 .char { font-size: 18px; font-weight: bold; }
 .grey { color: #808080; }
@@ -23,7 +23,7 @@ table.box td { background-color: #FDFBF2; padding: 3px 6px; }
 </style>
 </head>
 <body>
-<table class="box" align="center" cellspacing="1" cellpadding="0">
+<table class="box" width="96%" align="center" cellspacing="1" cellpadding="0">
 <tr>
 <td>
 <table width="100%" cellspacing="0" cellpadding="2">
@@ -43,7 +43,7 @@ table.box td { background-color: #FDFBF2; padding: 3px 6px; }
 </table>
 <div class="note">说明：五格剖象法所用字的笔划以《康熙字典》为准,不能按简体字的笔画数去计算。特别注意的是,如果名字分数低或评价为凶,一旦使用,能冲破命象则能异于常人、大富大贵、高高在上,如冲不破,则可能一生坎坷,能冲破的人毕竟是少数,这就是为什么个别“名人”的名字测下来分数反而很低的原因,他们靠后天的不断努力及机遇压制了命理的限制.而分数高,命理好,则能少走很多弯路,更容易成功。本方法测命理只供参考,切勿影响生活!<span class="credit">[ 结果来源于： Dovel宝宝取名软件 ]</span></div>
 <div class="spacer">&nbsp;</div>
-<table class="box" align="center" cellspacing="1" cellpadding="0">
+<table class="box" width="96%" align="center" cellspacing="1" cellpadding="0">
 <tr><td>
 <span class="title">天格{天格}的解析：</span>天格数是先祖留传下来的，其数理对人影响不大。（由于姓是固定的，所以天格也是固定的，不论凶吉都无法改)<br>
 {天格总论}（<font color=red>{天格吉凶}</font>）<br>
@@ -76,7 +76,7 @@ table.box td { background-color: #FDFBF2; padding: 3px 6px; }
 </td></tr>
 </table>
 <div class="spacer">&nbsp;</div>
-<table class="box" align="center" cellspacing="1" cellpadding="0">
+<table class="box" width="96%" align="center" cellspacing="1" cellpadding="0">
 <tr><td>
 <span class="title">对三才数理的影响：</span>您的姓名三才配置为：{三才}。它具有如下数理诱导力，据此会对人生产生一定的影响。<br>
 {三才总论}（<font color=red>{三才吉凶}</font>）<br>
@@ -85,14 +85,14 @@ table.box td { background-color: #FDFBF2; padding: 3px 6px; }
 </td></tr>
 </table>
 <div class="spacer">&nbsp;</div>
-<table class="box" align="center" cellspacing="1" cellpadding="0">
+<table class="box" width="96%" align="center" cellspacing="1" cellpadding="0">
 <tr><td width="22%">对基础运的影响</td><td>{基础运}</td></tr>
 <tr><td>对成功运的影响</td><td>{成功运}</td></tr>
 <tr><td>对人际关系的影响</td><td>{人际关系}</td></tr>
 <tr><td>对性格的影响</td><td>{性格}</td></tr>
 </table>
 <div class="spacer">&nbsp;</div>
-<table class="box" align="center" cellspacing="1" cellpadding="0">
+<table class="box" width="96%" align="center" cellspacing="1" cellpadding="0">
 <tr><td width="22%">天格{天格}有以下数理暗示</td><td>{天格数理暗示}</td></tr>
 <tr><td>人格{人格}有以下数理暗示</td><td>{人格数理暗示}</td></tr>
 <tr><td>地格{地格}有以下数理暗示</td><td>{地格数理暗示}</td></tr>
@@ -100,7 +100,7 @@ table.box td { background-color: #FDFBF2; padding: 3px 6px; }
 <tr><td>外格{外格}有以下数理暗示</td><td>{外格数理暗示}</td></tr>
 </table>
 <div class="spacer">&nbsp;</div>
-<table class="box" align="center" cellspacing="1" cellpadding="0">
+<table class="box" width="96%" align="center" cellspacing="1" cellpadding="0">
 <tr>
 <td><span class="title">总评及建议：</span>{总分建议}</td>
 <td width="26%" nowrap>姓名五格评分：<span class="total">{评分总分}</span>分</td>

@@ -152,6 +152,12 @@ void PostText(const std::string& window, const std::string& control, const std::
   if (b != nullptr) b->PostText(window, control, text);
 }
 
+void PostTextWhile(const std::string& window, const std::string& control, const std::string& text,
+                   const std::function<bool()>& wanted) {
+  Backend* b = installed.load();
+  if (b != nullptr) b->PostTextWhile(window, control, text, wanted);
+}
+
 void PostStatusText(const std::string& window, const std::string& statusbar, int part, const std::string& text) {
   Backend* b = installed.load();
   if (b != nullptr) b->PostStatusText(window, statusbar, part, text);

@@ -99,6 +99,15 @@ class Backend {
   virtual void PostText(const std::string& window, const std::string& control, const std::string& text) {
     SetText(window, control, text);
   }
+  // PostText of a text that only counts while `wanted` returns true: the
+  // backend asks it on the UI thread when the text is due to be shown (it
+  // must touch no control) and drops the text when it returns false. A UI
+  // handler that turns `wanted` false and then sets the control's text thus
+  // keeps that text however late the worker's last post comes.
+  virtual void PostTextWhile(const std::string& window, const std::string& control, const std::string& text,
+                             const std::function<bool()>& wanted) {
+    if (wanted()) SetText(window, control, text);
+  }
   // SetStatusText for texts that change faster than anyone can read them, in
   // the same sense as PostText.
   virtual void PostStatusText(const std::string& window, const std::string& statusbar, int part,
@@ -168,6 +177,8 @@ void ListSortByItemData(const std::string& window, const std::string& list, cons
 void ProcessEvents();
 std::string PeekText(const std::string& window, const std::string& control);
 void PostText(const std::string& window, const std::string& control, const std::string& text);
+void PostTextWhile(const std::string& window, const std::string& control, const std::string& text,
+                   const std::function<bool()>& wanted);
 void PostStatusText(const std::string& window, const std::string& statusbar, int part, const std::string& text);
 std::vector<std::string> ListGetColumn(const std::string& window, const std::string& list, int column);
 void ListSetColumn(const std::string& window, const std::string& list, int column,

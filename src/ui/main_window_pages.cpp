@@ -178,7 +178,12 @@ QWidget* MainWindow::BuildPoemPage() {
 
   auto* poets = NamedList(QStringLiteral(u"超级列表框_诗人列表"),
                           {{QStringLiteral(u"编号"), 50}, {QStringLiteral(u"诗人"), 80}});
-  connect(poets, &platform::ReportListView::selectedRowChanged, [] { OnPoetListChanged(); });
+  // Queued: the poet's poems are listed once the list has finished its own
+  // change (the listing lets the window handle events, and a key press
+  // handled inside the list's selection signal would act on a half-made
+  // change).
+  connect(poets, &platform::ReportListView::selectedRowChanged, poets, [] { OnPoetListChanged(); },
+          Qt::QueuedConnection);
   connect(poets, &platform::ReportListView::clicked, [] { OnPoetSelected(); });
   auto* poems = NamedList(QStringLiteral(u"超级列表框_诗词残"),
                           {{QStringLiteral(u"编号"), 50}, {QStringLiteral(u"诗词标题"), 160}});

@@ -7,6 +7,7 @@
 
 #include "engine/analyze_name.h"
 #include "engine/birth_chart.h"
+#include "engine/birth_chart_text.h"
 #include "engine/generation/generation_texts.h"
 #include "engine/generation/name_list_row.h"
 #include "engine/generation/surname_check.h"
@@ -134,8 +135,12 @@ void OnScoreClicked() {
   forms::Cells cells = NameListRowCells(forms::ListRowCount(kNameScoreWindowName, kScoreList) + 1, family, given,
                                         analysis, score);
   cells[1] = fullName;
-  cells.push_back(year + "年" + month + "月" + day + "日" + hour + "时:" +
-                  (missing.empty() ? std::string("五行不缺") : "五行缺" + missing));
+  // A date without a chart marks the label as not computable; "五行缺" in
+  // front of that would say the opposite.
+  std::string elements = "五行缺" + missing;
+  if (missing.empty()) elements = "五行不缺";
+  if (missing == kUnknownMissingLabel) elements = kUnknownMissingText;
+  cells.push_back(year + "年" + month + "月" + day + "日" + hour + "时:" + elements);
   forms::ListAppendRow(kNameScoreWindowName, kScoreList, cells, false);
 }
 

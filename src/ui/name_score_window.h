@@ -19,7 +19,8 @@ QWidget* LoadNameScoreWindow();
 // AnalyzeName (which rewrites data/temp.html) and, unless the list already
 // holds that name, computes the birth chart of the window's own date and
 // appends the row: number, family CR LF given, the six score columns and
-// "<date>时:五行缺<elements>" (or "五行不缺").
+// "<date>时:五行缺<elements>" (or "五行不缺"; "五行无法测算" for a date
+// without a chart).
 void OnScoreClicked();
 
 // The created event: nothing.

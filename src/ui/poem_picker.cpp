@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/generation/poem_char_boxes.h"
 #include "engine/page_file.h"
@@ -60,15 +61,32 @@ std::string SelectedCell(const std::string& list) {
   return forms::ListGetCell(kMain, list, forms::ListSelectedRow(kMain, list), 1);
 }
 
-// Appends one numbered row per result row, column 1 from `column`. An empty
-// result has no row to read.
-void FillNumberedList(const std::string& list, Statement stmt, int column) {
+// Appends one numbered row per result row, column 1 from `column`, letting
+// the window handle its events after each; stops early once `given_up`
+// returns true. An empty result has no row to read.
+void FillNumberedList(const std::string& list, Statement stmt, int column,
+                      const std::function<bool()>& given_up = [] { return false; }) {
   int number = 1;
-  for (bool on_row = NameDatabase.DataCount(stmt) > 0; on_row; on_row = NameDatabase.NextRow(stmt)) {
+  for (bool on_row = NameDatabase.DataCount(stmt) > 0; on_row && !given_up(); on_row = NameDatabase.NextRow(stmt)) {
     forms::ListAppendRow(kMain, list, {std::to_string(number++), NameDatabase.ColumnText(stmt, column)}, false);
     forms::ProcessEvents();
   }
 }
+
+// Lists the poems of `poet` in the poem list, replacing what it held; gives
+// up half-way once `given_up` returns true.
+void ListPoemsOf(const std::string& poet, const std::function<bool()>& given_up) {
+  static const std::string kSql = "select * from MK_全唐诗 where 作者=?";
+  Statement stmt = NameDatabase.Query(kSql, {SqlValue::Text(poet)});
+  forms::ListClear(kMain, kPoemTitles);
+  FillNumberedList(kPoemTitles, stmt, kTitleColumn, given_up);
+  NameDatabase.Finalize(stmt);
+}
+
+// Set while the poems of a poet are being listed; `poetChosenAgain` once
+// another poet was chosen meanwhile.
+bool listingPoems = false;
+bool poetChosenAgain = false;
 
 void DestroyPoemCharBoxes() {
   for (const PoemCharBox& box : PoemCharBoxes.Snapshot()) {
@@ -117,11 +135,19 @@ void ShowPoemPicker() {
 void OnPoetListChanged() { OnPoetSelected(); }
 
 void OnPoetSelected() {
-  static const std::string kSql = "select * from MK_全唐诗 where 作者=?";
-  Statement stmt = NameDatabase.Query(kSql, {SqlValue::Text(SelectedCell(kPoetList))});
-  forms::ListClear(kMain, kPoemTitles);
-  FillNumberedList(kPoemTitles, stmt, kTitleColumn);
-  NameDatabase.Finalize(stmt);
+  // A poet chosen while another's poems are listed (the listing handles the
+  // window's events) starts the listing over for the poet then selected, so
+  // the last choice is the one listed and shown.
+  if (listingPoems) {
+    poetChosenAgain = true;
+    return;
+  }
+  listingPoems = true;
+  do {
+    poetChosenAgain = false;
+    ListPoemsOf(SelectedCell(kPoetList), [] { return poetChosenAgain; });
+  } while (poetChosenAgain);
+  listingPoems = false;
   forms::ListSelectRow(kMain, kPoemTitles, 0);
 }
 

@@ -2,6 +2,8 @@
 // generate button of the super-auspicious page, and which controls a run
 // enables and disables at its start and end.
 #include <QLabel>
+#include <QScrollBar>
+#include <QTest>
 #include <QWidget>
 
 #include "controls_fixture.h"
@@ -18,6 +20,20 @@ void StopSuperAuspiciousRun() {
   platform::WaitProcessingEvents([] { return forms::IsEnabled("TalvoRarUzuMain", "按钮_超吉停止") || !GenerationRunActive(); });
   ControlsTest::Click("按钮_超吉停止");
   EXPECT_FALSE(GenerationRunActive());
+}
+
+// Starts a super-auspicious run for 张 whose narrow filter keeps it short:
+// 金 first characters, 木 second ones.
+void StartNarrowSuperAuspiciousRun() {
+  ControlsTest::Prepare("张", "单选框_超吉起名");
+  ControlsTest::Click("按钮_起名");
+  const std::string main = "TalvoRarUzuMain";
+  forms::SetChecked(main, "选择框_所有字必带五行", false);
+  forms::SetChecked(main, "选择框_第二个字五行限定", true);
+  forms::SetChecked(main, "选择框_第三个字五行限定", true);
+  forms::SetChecked(main, "选择框_金0", true);
+  forms::SetChecked(main, "选择框_木1", true);
+  ControlsTest::Click("按钮_超吉生成");
 }
 
 void ExpectSortedAndNumbered(const std::vector<std::string>& scores, const std::vector<std::string>& numbers) {
@@ -79,6 +95,32 @@ TEST_F(ControlsTest, PauseThenStopEndsTheHighScoreRunSortedAndRenumbered) {
   EXPECT_FALSE(Visible("外形框_运行过程显示"));
   EXPECT_EQ(generationPaused, 0);
   EXPECT_EQ(BoxesStartingWith("生成名字完成"), 0);  // the run's end steps were skipped
+}
+
+// The candidate being scored at the click may still write its progress text;
+// the pause text stays all the same, for as long as the run is paused.
+TEST_F(ControlsTest, ThePauseTextStaysWhileTheRunIsPaused) {
+  struct Case {
+    const char* mode;
+    const char* start;
+    const char* list;
+    const char* pause;
+    const char* stop;
+  };
+  StartWindow();
+  for (const Case& c : {Case{"单选框_高分起名", "按钮_起名", "超级列表框_高分起名", "按钮_高分暂停", "按钮_高分停止"},
+                        Case{"单选框_超吉起名", "按钮_超吉生成", "超级列表框_超吉起名", "按钮_超吉暂停", "按钮_超吉停止"}}) {
+    SCOPED_TRACE(c.mode);
+    Prepare("张", c.mode);
+    Click("按钮_起名");
+    if (std::string(c.start) != "按钮_起名") Click(c.start);
+    ASSERT_TRUE(WaitForFirstRow(c.list, c.pause));
+    Click(c.pause);
+    QTest::qWait(300);  // the worker meanwhile reaches its check point and waits there
+    EXPECT_EQ(forms::GetText(Main(), "透明标签_状态"), "已暂停生成名字!");
+    Click(c.stop);
+    EXPECT_FALSE(GenerationRunActive());
+  }
 }
 
 TEST_F(ControlsTest, StoppingASuperAuspiciousRunKeepsTheOrderFound) {
@@ -198,15 +240,7 @@ TEST_F(ControlsTest, HighScoreRunEnablingAtStartAndEnd) {
 
 TEST_F(ControlsTest, SuperAuspiciousRunEnablingAtItsEnd) {
   StartWindow();
-  Prepare("张", "单选框_超吉起名");
-  Click("按钮_起名");
-  // A narrow filter keeps the run short: 金 first characters, 木 second ones.
-  forms::SetChecked(Main(), "选择框_所有字必带五行", false);
-  forms::SetChecked(Main(), "选择框_第二个字五行限定", true);
-  forms::SetChecked(Main(), "选择框_第三个字五行限定", true);
-  forms::SetChecked(Main(), "选择框_金0", true);
-  forms::SetChecked(Main(), "选择框_木1", true);
-  Click("按钮_超吉生成");
+  StartNarrowSuperAuspiciousRun();
   ASSERT_TRUE(GenerationRunActive());
   WaitForRunEnd();
   EXPECT_GT(Rows(kSuperList), 0);
@@ -218,6 +252,32 @@ TEST_F(ControlsTest, SuperAuspiciousRunEnablingAtItsEnd) {
   EXPECT_TRUE(ToolbarButtonEnabled(0));
   EXPECT_FALSE(Visible("外形框_运行过程显示"));
   EXPECT_EQ(BoxesStartingWith("[超吉起名]生成名字完成"), 1);
+}
+
+// After the sort at the end of a run the best names, now at the top, are in
+// view (the run had scrolled to its last row).
+TEST_F(ControlsTest, TheSortedListShowsItsFirstRow) {
+  StartWindow();
+  Window("TalvoRarUzuMain")->show();
+  Prepare("张", "单选框_高分起名", false);  // one-character names: every candidate is listed
+  Click("按钮_起名");
+  WaitForRunEnd();
+
+  StartNarrowSuperAuspiciousRun();
+  WaitForRunEnd();
+
+  for (const std::string& list : {kHighList, kSuperList}) {
+    SCOPED_TRACE(list);
+    platform::ReportListView* view = platform::FindList(QStringLiteral("TalvoRarUzuMain"), platform::FromGbk(list));
+    ASSERT_NE(view, nullptr);
+    forms::SetCurrentIndex(Main(), "高级选择夹1", list == kHighList ? 1 : 9);
+    QCoreApplication::processEvents();
+    ASSERT_GT(view->verticalScrollBar()->maximum(), 0);  // more rows than the view shows
+    // The run's list requests reach the view within the list's commit interval.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->verticalScrollBar()->value() == 0; }, 1000))
+        << view->verticalScrollBar()->value();
+    EXPECT_EQ(view->rowAt(0), 0);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTest>
 
 #include "detail_fixture.h"
@@ -275,6 +279,44 @@ TEST_F(DetailTest, PagesEscapeTypedTextAndKeepDatabaseMarkup) {
   EXPECT_NE(surname.find("<title>百家姓_&lt;&amp;</title>"), npos);
   EXPECT_EQ(surname.find("<&"), npos);
   EXPECT_NE(surname.find("<b>无</b>"), npos);
+}
+
+// The pages as the page view lays them out: the score page's tables 96 %
+// wide, the family-name page 30 pixels in from every side, the character
+// pages 2 pixels down and flush left.
+TEST_F(DetailTest, PagesAreLaidOutAsTheirTemplatesSay) {
+  Start();
+  forms::SetText(Main(), "编辑框_姓氏", "张");
+  forms::ListAppendRow(Main(), "超级列表框_高分起名", Row("1", "张三明"), true);
+  DoubleClick(Main(), "超级列表框_高分起名");
+  ASSERT_NE(Window(kDetail), nullptr);
+  for (int tab = 1; tab <= 5; ++tab) DetailTabs()->setCurrentIndex(tab);  // loads every page
+
+  int tables = 0;
+  for (QTextFrame* frame : Browser(kDetail, 1)->document()->rootFrame()->childFrames()) {
+    auto* table = qobject_cast<QTextTable*>(frame);
+    ASSERT_NE(table, nullptr);
+    ++tables;
+    EXPECT_EQ(table->format().width(), QTextLength(QTextLength::PercentageLength, 96)) << tables;
+    EXPECT_EQ(table->format().alignment(), Qt::AlignHCenter) << tables;
+  }
+  EXPECT_EQ(tables, 6);
+
+  const QTextDocument* surname = Browser(kDetail, 6)->document();
+  ASSERT_TRUE(surname->toPlainText().contains(QStringLiteral(u"出自黄帝之后。")));
+  for (QTextBlock block = surname->begin(); block.isValid(); block = block.next()) {
+    EXPECT_EQ(block.blockFormat().leftMargin(), 30);
+    EXPECT_EQ(block.blockFormat().rightMargin(), 30);
+  }
+  EXPECT_EQ(surname->begin().blockFormat().topMargin(), 30);
+  EXPECT_EQ(surname->lastBlock().blockFormat().bottomMargin(), 30);
+
+  for (int number : {2, 3, 4}) {
+    const QTextDocument* page = Browser(kDetail, number)->document();
+    ASSERT_FALSE(page->rootFrame()->childFrames().isEmpty()) << number;
+    EXPECT_EQ(page->begin().blockFormat().topMargin(), 2) << number;
+    EXPECT_EQ(page->begin().blockFormat().leftMargin(), 0) << number;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "links_fixture.h"
-#include "local_http_server.h"
+#include "support/local_http_server.h"
 #include "platform/http_get.h"
 #include "ui/english_pronunciation.h"
 #include "ui/text_between.h"

@@ -1,10 +1,14 @@
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 
 #include "links_fixture.h"
 #include "platform/qt/browser_view.h"
+#include "support/local_http_server.h"
 
 namespace {
 
@@ -96,6 +100,38 @@ TEST_F(LinksTest, ConsultationWindowBlocksTheMainWindowAndShowsTheContactPage) {
   EXPECT_FALSE(finished[0][0].toBool());
   EXPECT_TRUE(recorder_.Boxes().empty());
   consultation->close();
+}
+
+// With the site reachable (served here on the loopback address) the contact
+// page shows with its images, which come after the page.
+TEST_F(LinksTest, ConsultationPageShowsItsImages) {
+  LocalHttpServer site;
+  ASSERT_TRUE(site.Listening());
+  QImage logo(5, 4, QImage::Format_RGB32);
+  logo.fill(Qt::blue);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  logo.save(&buffer, "PNG");
+  site.SetPage("<html><body><p>contact</p><img src=\"/img/logo.png\"></body></html>");
+  site.SetFile("/img/logo.png", "image/png", png);
+  setenv("NAMESMITH_SITE_URL", site.Address().constData(), 1);
+
+  Choose(u"在线咨询");
+  auto* browser = platform::FindControlAs<platform::BrowserView>(QStringLiteral("ConsultationWindow"),
+                                                                 QStringLiteral(u"互联网浏览器1"));
+  ASSERT_NE(browser, nullptr);
+  QSignalSpy finished(browser, &platform::BrowserView::navigationFinished);
+  ASSERT_TRUE(finished.wait(10000));
+  EXPECT_TRUE(finished[0][0].toBool());
+  EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("contact")));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return site.RequestLines().contains(QStringLiteral("GET /img/logo.png HTTP/1.1")); },
+                              10000));
+  const QUrl address(QString::fromLatin1(site.Address() + "/img/logo.png"));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return browser->document()->resource(QTextDocument::ImageResource, address).value<QImage>().size() == QSize(5, 4); },
+      10000));
+  Window("ConsultationWindow")->close();
 }
 
 }  // namespace

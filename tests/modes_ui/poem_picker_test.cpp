@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -147,6 +148,45 @@ TEST_F(PoemPickerTest, ALongPoemScrolls) {
   const QCheckBox* last = Boxes().back();
   EXPECT_TRUE(panel->rect().contains(last->geometry()));
   EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+}
+
+// Holding Down in the poet list: the key presses arrive while a poet's poems
+// are being listed. The last poet chosen wins: the selection, the current
+// row, the poem list and the shown poem all belong to it.
+TEST_F(PoemPickerTest, APoetChosenDuringAFillEndsWithEverythingShowingThatPoet) {
+  NameDataContent content;
+  const char* const poets[] = {"甲", "乙", "丙", "丁"};
+  constexpr int kPoemsEach = 150;
+  int id = 10;
+  for (int p = 0; p < 4; ++p) {
+    content.Add("MK_Poet", {{"Id", id++}, {"Poet", poets[p]}, {"OrderId", p - 10}});
+    for (int k = 0; k < kPoemsEach; ++k) {
+      content.Add("MK_全唐诗", {{"Id", id++}, {"标题", std::string(poets[p]) + std::to_string(k)},
+                                {"作者", poets[p]}, {"内容", std::string(poets[p]) + "诗。"}, {"首字母", ""}});
+    }
+  }
+  ASSERT_TRUE(WriteNameData(content));
+  Start();
+  ShowPoemPicker();
+  auto* list = platform::FindControlAs<platform::ReportListView>(QStringLiteral("TalvoRarUzuMain"),
+                                                                 QStringLiteral(u"超级列表框_诗人列表"));
+  ASSERT_NE(list, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::postEvent(list, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+  }
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();  // the presses and the listings they queue
+
+  const int current = list->currentIndex().row();
+  EXPECT_EQ(current, 3);
+  EXPECT_EQ(forms::ListSelectedRow(Main(), "超级列表框_诗人列表"), current);
+  const std::string poet = forms::ListGetCell(Main(), "超级列表框_诗人列表", current, 1);
+  ASSERT_EQ(forms::ListRowCount(Main(), "超级列表框_诗词残"), kPoemsEach);
+  for (int k = 0; k < kPoemsEach; ++k) {
+    EXPECT_EQ(forms::ListGetCell(Main(), "超级列表框_诗词残", k, 0), std::to_string(k + 1));
+    EXPECT_EQ(forms::ListGetCell(Main(), "超级列表框_诗词残", k, 1), poet + std::to_string(k));
+  }
+  EXPECT_EQ(forms::ListSelectedRow(Main(), "超级列表框_诗词残"), 0);
+  EXPECT_EQ(ReadData("temp.html"), PoemPage(poet, poet + "0", poet + "诗。"));
 }
 
 TEST_F(PoemPickerTest, ThePoemModeBuildsItsNamesFromTheTickedBoxes) {

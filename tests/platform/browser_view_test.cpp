@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
 
 #include <fstream>
 
 #include "platform/qt/browser_view.h"
+#include "support/local_http_server.h"
 
 namespace {
 
@@ -35,6 +40,73 @@ TEST(BrowserView, UnreachableAddressShowsANoticeAtOnceAndFailsWithoutBlocking) {
   ASSERT_TRUE(finished.wait(10000));
   EXPECT_FALSE(finished[0][0].toBool());
   EXPECT_TRUE(view.toPlainText().contains(QStringLiteral("127.0.0.1")));
+}
+
+QByteArray PngOf(const QSize& size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+// The image a web page's document holds for `url`, null while it has none.
+QImage ImageResource(platform::BrowserView& view, const QUrl& url) {
+  return view.document()->resource(QTextDocument::ImageResource, url).value<QImage>();
+}
+
+// A web page shows as soon as its own answer comes; its images are fetched
+// afterwards (addresses relative to the page or absolute) and shown when
+// they arrive.
+TEST(BrowserView, WebPageImagesArriveAfterThePage) {
+  LocalHttpServer server;
+  ASSERT_TRUE(server.Listening());
+  server.SetPage("<html><body><p>start</p><img src=\"logo.png\"><img src=\"" + server.Address() +
+                 "/pic/wide.png\"></body></html>");
+  server.SetFile("/page/logo.png", "image/png", PngOf(QSize(4, 3)));
+  server.SetFile("/pic/wide.png", "image/png", PngOf(QSize(9, 2)));
+  platform::BrowserView view;
+  view.show();  // as in the windows: a shown view lays its page out
+  QSignalSpy finished(&view, &platform::BrowserView::navigationFinished);
+  view.Navigate(QString::fromLatin1(server.Address() + "/page/"));
+  ASSERT_TRUE(finished.wait(10000));
+  EXPECT_TRUE(finished[0][0].toBool());
+  EXPECT_TRUE(view.toPlainText().contains(QStringLiteral("start")));
+
+  // The view asks for them by itself (asking the document would fetch too).
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return server.RequestLines().contains(QStringLiteral("GET /page/logo.png HTTP/1.1")) &&
+               server.RequestLines().contains(QStringLiteral("GET /pic/wide.png HTTP/1.1"));
+      },
+      10000))
+      << server.RequestLines().join(QLatin1Char('|')).toStdString();
+  const QUrl logo(QString::fromLatin1(server.Address() + "/page/logo.png"));
+  const QUrl wide(QString::fromLatin1(server.Address() + "/pic/wide.png"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !ImageResource(view, logo).isNull() && !ImageResource(view, wide).isNull(); },
+                              10000));
+  EXPECT_EQ(ImageResource(view, logo).size(), QSize(4, 3));
+  EXPECT_EQ(ImageResource(view, wide).size(), QSize(9, 2));
+  EXPECT_EQ(server.RequestLines().size(), 3);  // the page and each image once
+}
+
+// Offline images: the page shows all the same and stays as it is.
+TEST(BrowserView, AnImageThatCannotBeFetchedLeavesThePageShown) {
+  LocalHttpServer server;
+  ASSERT_TRUE(server.Listening());
+  server.SetPage("<html><body><p>start</p><img src=\"http://127.0.0.1:9/logo.png\"></body></html>");
+  platform::BrowserView view;
+  view.show();
+  QSignalSpy finished(&view, &platform::BrowserView::navigationFinished);
+  view.Navigate(QString::fromLatin1(server.Address() + "/"));
+  ASSERT_TRUE(finished.wait(10000));
+  EXPECT_TRUE(finished[0][0].toBool());
+  EXPECT_TRUE(view.toPlainText().contains(QStringLiteral("start")));
+  QTest::qWait(200);  // the refusal comes meanwhile
+  EXPECT_TRUE(view.toPlainText().contains(QStringLiteral("start")));
+  EXPECT_EQ(finished.count(), 1);
 }
 
 TEST(BrowserView, DecodesByDeclaredCharset) {

@@ -112,6 +112,18 @@ TEST_F(NameScoreWindowTest, ScoringFillsTheRowWithTheWindowsOwnDateAndWritesTheP
   EXPECT_EQ(Chart().rfind("公历日期：2014年1月1日15时\r\n", 0), 0u);
 }
 
+// A date that does not exist has no chart: the column says the elements
+// cannot be told, not that some are missing.
+TEST_F(NameScoreWindowTest, AnImpossibleDateSaysTheElementsCannotBeTold) {
+  StartAndOpen();
+  Type("张", "三");
+  Select(kScore, "组合框_评分月份", "2");
+  Select(kScore, "组合框_评分日子", "30");
+  ClickScore();
+  ASSERT_EQ(forms::ListRowCount(kScore, kList), 1);
+  EXPECT_EQ(Row(0)[8], "2014年2月30日0时:五行无法测算");
+}
+
 TEST_F(NameScoreWindowTest, DoubleClickOnAScoredNameOpensItsDetails) {
   StartAndOpen();
   Type("张", "三");

@@ -39,11 +39,10 @@ class HighScoreLoop : public ScoringLoop {
     // Rows come faster than anyone reads these counts: posted, so that only
     // the latest waits for the window.
     if (candidateCount() >= static_cast<size_t>(kHighScoreRowLimit)) {
-      forms::PostText(kMainWindow, kStatusLabel, texts::kRowLimitBefore + n + texts::kCountAfter);
+      ShowProgress(texts::kRowLimitBefore + n + texts::kCountAfter);
     } else {
-      forms::PostText(kMainWindow, kStatusLabel,
-                      texts::kAnalyzingBefore + std::to_string(candidateCount()) + texts::kAnalyzingMiddle + n +
-                          texts::kCountAfter);
+      ShowProgress(texts::kAnalyzingBefore + std::to_string(candidateCount()) + texts::kAnalyzingMiddle + n +
+                   texts::kCountAfter);
     }
     forms::ListAppendRow(kMainWindow, kHighScoreList, cells, /*select_and_show=*/true);
     forms::PostStatusText(kMainWindow, kStatusBar, 0,

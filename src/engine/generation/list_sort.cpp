@@ -13,6 +13,8 @@ constexpr int kScoreColumn = 7;
 void SortAndRenumber(const std::string& list) {
   SortListByScore(run_controls::kMainWindow, list, kScoreColumn);
   RenumberList(run_controls::kMainWindow, list);
+  // The run kept its last row in view; the best names are now at the top.
+  forms::ListEnsureVisible(run_controls::kMainWindow, list, 0);
 }
 
 }  // namespace

@@ -24,8 +24,9 @@ void SortListByScore(const std::string& window, const std::string& list, int col
 // Column 0 of row i-1 := the decimal text of i, for every row.
 void RenumberList(const std::string& window, const std::string& list);
 
-// SortListByScore on column 7 (the score), then RenumberList, for
-// 超级列表框_高分起名, 超级列表框_超吉起名 and 超级列表框_组合列表 of the main window.
+// SortListByScore on column 7 (the score), then RenumberList, then scrolls
+// the first row into view, for 超级列表框_高分起名, 超级列表框_超吉起名 and
+// 超级列表框_组合列表 of the main window.
 void SortHighScoreList();
 void SortSuperAuspiciousList();
 void SortCombinationList();

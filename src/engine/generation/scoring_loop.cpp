@@ -1,5 +1,6 @@
 #include "engine/generation/scoring_loop.h"
 
+#include "engine/generation/main_window_controls.h"
 #include "engine/generation/name_list_row.h"
 #include "engine/generation/run_check_point.h"
 #include "engine/generation/run_inputs.h"
@@ -7,6 +8,7 @@
 #include "engine/run_state.h"
 #include "engine/score_name.h"
 #include "frame/find_text.h"
+#include "frame/globals.h"
 
 bool ScoringLoop::Run() {
   candidate_count_ = RunGivenNames.size();
@@ -31,4 +33,12 @@ bool ScoringLoop::Run() {
   // A stop that came while the last candidate was scored ends the run as
   // well: the mode then skips its end steps (sort, completion texts).
   return !RunStopRequested();
+}
+
+void ScoringLoop::ShowProgress(const std::string& text) const {
+  using run_controls::kMainWindow;
+  using run_controls::kStatusLabel;
+  if (!WaitsWhilePaused()) return forms::PostText(kMainWindow, kStatusLabel, text);
+  forms::PostTextWhile(kMainWindow, kStatusLabel, text,
+                       [] { return generationPaused.load(std::memory_order_relaxed) == 0; });
 }

@@ -34,6 +34,11 @@ class ScoringLoop {
   // After every scored candidate, accepted or not. False ends the loop.
   virtual bool AfterScored() { return true; }
 
+  // Shows `text` in the status label as a progress text. In a loop that waits
+  // while paused, a text that comes while the run is paused is dropped, so
+  // the pause text stays until the run goes on.
+  void ShowProgress(const std::string& text) const;
+
   size_t candidateCount() const { return candidate_count_; }  // N
   int32_t nextRow() const { return next_row_; }                // n
 

@@ -35,8 +35,7 @@ class SuperAuspiciousLoop : public ScoringLoop {
 
   void BeforeScoring(size_t i) override {
     if (nextRow() < 2) return;
-    forms::PostText(kMainWindow, kStatusLabel,
-                    texts::kSuperRemainingBefore + std::to_string(candidateCount() - i) + texts::kSuperRemainingAfter);
+    ShowProgress(texts::kSuperRemainingBefore + std::to_string(candidateCount() - i) + texts::kSuperRemainingAfter);
   }
 
   bool Accepts(int32_t score) const override { return score >= threshold_; }

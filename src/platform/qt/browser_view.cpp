@@ -3,11 +3,13 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringDecoder>
+#include <QTextDocument>
 #include <QUrl>
 
 #include "platform/qt_text.h"
@@ -21,6 +23,15 @@ constexpr int kFetchTimeoutMs = 30000;
 QString Notice(const QString& text) {
   return QStringLiteral("<html><body><p style=\"color:#606060\">") + text.toHtmlEscaped() +
          QStringLiteral("</p></body></html>");
+}
+
+// A GET of a page or of one of its images: given up after the time-out,
+// following redirects that stay as safe.
+QNetworkRequest WebRequest(const QUrl& url) {
+  QNetworkRequest request{url};
+  request.setTransferTimeout(kFetchTimeoutMs);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+  return request;
 }
 
 bool DeclaresGbk(const QByteArray& text) {
@@ -61,6 +72,7 @@ void BrowserView::Navigate(const QString& address) {
     old->abort();
     old->deleteLater();
   }
+  ForgetImageFetches();
   const QString lower = address.trimmed().toLower();
   if (lower.startsWith(QStringLiteral("http:")) || lower.startsWith(QStringLiteral("https:"))) {
     Fetch(address.trimmed());
@@ -75,6 +87,7 @@ void BrowserView::ShowLocal(const QString& path) {
   bool ok = file.open(QIODevice::ReadOnly);
   if (ok) bytes = file.readAll();
   setSearchPaths({QFileInfo(path).absolutePath()});
+  document()->setBaseUrl(QUrl());
   setHtml(DecodePage(bytes));
   emit navigationFinished(ok);
 }
@@ -82,10 +95,7 @@ void BrowserView::ShowLocal(const QString& path) {
 void BrowserView::Fetch(const QString& address) {
   setHtml(Notice(QStringLiteral(u"正在打开网页 ") + address));
   if (network_ == nullptr) network_ = new QNetworkAccessManager(this);
-  QNetworkRequest request{QUrl(address)};
-  request.setTransferTimeout(kFetchTimeoutMs);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-  QNetworkReply* reply = network_->get(request);
+  QNetworkReply* reply = network_->get(WebRequest(QUrl(address)));
   reply_ = reply;
   connect(reply, &QNetworkReply::finished, this, [this, reply, address] {
     reply->deleteLater();
@@ -96,8 +106,51 @@ void BrowserView::Fetch(const QString& address) {
       emit navigationFinished(false);
       return;
     }
+    // Relative image addresses are relative to where the page came from.
+    document()->setBaseUrl(reply->url());
+    web_page_shown_ = true;
     setHtml(DecodePage(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()));
     emit navigationFinished(true);
+  });
+}
+
+void BrowserView::ForgetImageFetches() {
+  web_page_shown_ = false;
+  images_requested_.clear();
+  for (const QPointer<QNetworkReply>& reply : image_replies_) {
+    if (reply != nullptr) {
+      reply->disconnect(this);
+      reply->abort();
+      reply->deleteLater();
+    }
+  }
+  image_replies_.clear();
+}
+
+QVariant BrowserView::loadResource(int type, const QUrl& name) {
+  if (!web_page_shown_ || type != QTextDocument::ImageResource) return QTextBrowser::loadResource(type, name);
+  const QUrl url = document()->baseUrl().resolved(name);
+  const QString scheme = url.scheme().toLower();
+  if (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")) return QVariant();
+  if (!images_requested_.contains(url)) {
+    images_requested_.insert(url);
+    FetchImage(url);
+  }
+  return QVariant();
+}
+
+void BrowserView::FetchImage(const QUrl& url) {
+  QNetworkReply* reply = network_->get(WebRequest(url));
+  image_replies_.append(reply);
+  connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
+    reply->deleteLater();
+    image_replies_.removeAll(reply);
+    QImage image;
+    if (reply->error() == QNetworkReply::NoError) image.loadFromData(reply->readAll());
+    if (image.isNull()) return;  // the page goes on without it
+    document()->addResource(QTextDocument::ImageResource, url, image);
+    // Lays the page out again, now with the image's own size.
+    document()->markContentsDirty(0, document()->characterCount());
   });
 }
 

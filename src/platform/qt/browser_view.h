@@ -1,11 +1,15 @@
 // The web-browser control: shows the GBK pages that the program writes into
 // its data folder, and pages of web addresses fetched in the background.
 // Nothing it does blocks the window: a web page shows a short local notice at
-// once and is replaced by the answer when it comes (or by a failure notice).
+// once and is replaced by the answer when it comes (or by a failure notice);
+// the page's images are then fetched in the background too and appear as
+// they arrive (one that cannot be fetched stays away).
 #pragma once
 
 #include <QPointer>
+#include <QSet>
 #include <QTextBrowser>
+#include <QUrl>
 
 #include <functional>
 
@@ -39,6 +43,10 @@ class BrowserView : public QTextBrowser {
   // else UTF-8.
   static QString DecodePage(const QByteArray& bytes, const QByteArray& content_type = QByteArray());
 
+  // A web page's images: an image not yet fetched starts its fetch and is
+  // missing (empty) until it arrives. Everything else as QTextBrowser does.
+  QVariant loadResource(int type, const QUrl& name) override;
+
  signals:
   // A navigation ended: the page is shown (true) or a failure notice (false).
   void navigationFinished(bool ok);
@@ -49,10 +57,16 @@ class BrowserView : public QTextBrowser {
  private:
   void ShowLocal(const QString& path);
   void Fetch(const QString& address);
+  // Drops the fetches of the page shown before (their answers are ignored).
+  void ForgetImageFetches();
+  void FetchImage(const QUrl& url);
 
   QString address_;
   QNetworkAccessManager* network_ = nullptr;
   QPointer<QNetworkReply> reply_;
+  bool web_page_shown_ = false;                   // the page came from an http(s) address
+  QSet<QUrl> images_requested_;                   // by the page shown
+  QList<QPointer<QNetworkReply>> image_replies_;  // still under way
   std::function<bool()> context_menu_hook_;
 };
 

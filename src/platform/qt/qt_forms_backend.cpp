@@ -338,9 +338,19 @@ class Backend final : public forms::Backend {
   // the waiting post (its text is older than the one set), so a later post
   // queues behind that write and the last text written is the one that stays.
   void PostText(const std::string& window, const std::string& control, const std::string& text) override {
-    if (OnUiThread()) return SetText(window, control, text);
+    PostTextWhile(window, control, text, nullptr);
+  }
+
+  // The text, once due, is dropped when `wanted` (asked on the UI thread) is
+  // false; an empty `wanted` always wants it.
+  void PostTextWhile(const std::string& window, const std::string& control, const std::string& text,
+                     const std::function<bool()>& wanted) override {
+    if (OnUiThread()) {
+      if (!wanted || wanted()) SetText(window, control, text);
+      return;
+    }
     const std::string key = Key(window, control);
-    if (const uint64_t token = StoreLatest(key, text)) {
+    if (const uint64_t token = StoreLatest(key, text, wanted)) {
       QueuePost(key, token, [=, this](const std::string& latest) {
         if (QObject* object = Find(window, control)) SetTextOf(object, latest);
       });
@@ -436,6 +446,7 @@ class Backend final : public forms::Backend {
 
   struct PendingPost {
     std::string text;
+    std::function<bool()> wanted;  // empty: always shown
     bool queued = false;  // a post of this target waits to be applied
     uint64_t token = 0;   // identifies that post; a detached one does nothing
     std::function<void(const std::string&)> apply;
@@ -453,10 +464,12 @@ class Backend final : public forms::Backend {
   // Keeps `text` as the latest for `key`. Returns 0 when a post of `key`
   // waits already (it will show this text), else the token of a new post,
   // which the caller queues with QueuePost.
-  uint64_t StoreLatest(const std::string& key, const std::string& text) {
+  uint64_t StoreLatest(const std::string& key, const std::string& text,
+                       const std::function<bool()>& wanted = nullptr) {
     std::lock_guard<std::mutex> guard(post_mutex_);
     PendingPost& post = posts_[key];
     post.text = text;
+    post.wanted = wanted;
     if (post.queued) return 0;
     post.queued = true;
     return ++post.token;
@@ -485,6 +498,7 @@ class Backend final : public forms::Backend {
         return;
       }
       post.queued = false;
+      if (post.wanted && !post.wanted()) return;
       post.last_applied.start();
       latest = std::move(post.text);
       apply = post.apply;
@@ -502,6 +516,7 @@ class Backend final : public forms::Backend {
         if (!post.queued || !post.apply) continue;  // no apply yet: its queued call follows
         post.queued = false;
         ++post.token;
+        if (post.wanted && !post.wanted()) continue;
         post.last_applied.start();
         due.emplace_back(post.apply, std::move(post.text));
       }

@@ -21,7 +21,7 @@ td { color: #3C3C3C; font-family: 宋体; font-size: 14px; line-height: 20px; }
 .font_22 { font-family: 宋体; font-size: 52px; color: #FF0000; line-height: 130%; }
 </style>
 </head>
-<body topmargin="2" leftmargin="0" bgcolor="#FFFFEC">
+<body style="margin-top: 2px; margin-left: 0px" bgcolor="#FFFFEC">
 <table width="580" border="0" align="center" cellpadding="0" cellspacing="0" style="word-break: break-all">
 <tr><td>&nbsp;</td></tr>
 <tr><td>

@@ -12,7 +12,7 @@ constexpr char kSurnamePageTemplate[] = R"page(<html>
 <meta http-equiv="Content-Type" content="text/html; charset=gb2312">
 <title>百家姓_{姓氏}</title>
 </head>
-<body leftmargin="30" topmargin="30" rightmargin="30" bottommargin="30" bgcolor="#FFFFEC">
+<body style="margin: 30px" bgcolor="#FFFFEC">
 <b><font color="#FF0000" size="5">{姓氏}</font></b><br>
 <br><b>姓氏起源</b>： <br>{姓氏起源}<br><br>
 <b>分布地域</b>： <br>{聚集地}<br><br>

@@ -1,14 +1,18 @@
 // A tiny HTTP server on 127.0.0.1 (a free port) for the tests of web
-// lookups: it answers every GET with one fixed page, or, when silent, takes
+// lookups and web pages: it answers a GET of a path given a file of its own
+// with that file, every other GET with one fixed page, or, when silent, takes
 // the connection and never answers. It runs on the test's thread, so it
 // serves while the code under test processes events.
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QHostAddress>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+
+#include <utility>
 
 class LocalHttpServer : public QObject {
  public:
@@ -26,6 +30,10 @@ class LocalHttpServer : public QObject {
   // "http://127.0.0.1:<port>".
   QByteArray Address() const { return "http://127.0.0.1:" + QByteArray::number(server_.serverPort()); }
   void SetPage(const QByteArray& page) { page_ = page; }
+  // Answers a GET of `path` ("/logo.png") with `body` of `content_type`.
+  void SetFile(const QByteArray& path, const QByteArray& content_type, const QByteArray& body) {
+    files_[path] = {content_type, body};
+  }
   // The first line of every request so far ("GET /s?wd=... HTTP/1.1").
   const QStringList& RequestLines() const { return request_lines_; }
 
@@ -35,11 +43,16 @@ class LocalHttpServer : public QObject {
     pending += socket->readAll();
     const int head_end = pending.indexOf("\r\n\r\n");
     if (head_end < 0) return;
-    request_lines_.append(QString::fromLatin1(pending.left(pending.indexOf("\r\n"))));
+    const QByteArray line = pending.left(pending.indexOf("\r\n"));
+    request_lines_.append(QString::fromLatin1(line));
     pending_.remove(socket);
     if (!answers_) return;
-    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
-                  QByteArray::number(page_.size()) + "\r\nConnection: close\r\n\r\n" + page_);
+    const QByteArray path = line.split(' ').value(1);
+    const auto file = files_.constFind(path);
+    const QByteArray type = file != files_.constEnd() ? file->first : QByteArray("text/html; charset=utf-8");
+    const QByteArray body = file != files_.constEnd() ? file->second : page_;
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: " +
+                  QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
     socket->disconnectFromHost();
   }
 
@@ -47,6 +60,7 @@ class LocalHttpServer : public QObject {
   bool listening_ = false;
   bool answers_;
   QByteArray page_;
+  QHash<QByteArray, std::pair<QByteArray, QByteArray>> files_;  // path -> content type, body
   QHash<QTcpSocket*, QByteArray> pending_;
   QStringList request_lines_;
 };
