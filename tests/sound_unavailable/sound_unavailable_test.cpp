@@ -14,7 +14,7 @@
 #include <QUrl>
 
 #include "frame/program_entry.h"
-#include "links/local_http_server.h"
+#include "support/local_http_server.h"
 #include "platform/media_player.h"
 #include "ui/english_pronunciation.h"
 #include "ui/main_window_fixture.h"
