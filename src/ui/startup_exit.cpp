@@ -120,7 +120,9 @@ void OnMainWindowDestroying() {
   EndActiveRun();
   databaseLoadThread.WaitProcessingEvents();
   NameDatabase.CloseDatabase();
-  SaveSettings();
+  if (!SaveSettings()) {
+    ShowMessage(kSettingsNotSaved + configFilePath, platform::kMbOk | platform::kMbIconWarning, "提示");
+  }
   QCoreApplication::exit(0);
 }
 

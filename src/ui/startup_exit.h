@@ -23,8 +23,9 @@ void OnMainWindowCreated();
 
 // The destroy event of TalvoRarUzuMain (and the menu item 退出程序): ends an
 // active run, waits for the database load, closes NameDatabase, writes the
-// inputs and the candidate list to config.dat and ends the program. Runs once;
-// a refused second instance never runs it.
+// inputs and the candidate list to config.dat (saying so, with the file's
+// path, when they could not be saved) and ends the program. Runs once; a
+// refused second instance never runs it.
 void OnMainWindowDestroying();
 
 // True once the exit sequence has begun (it runs its waits with the window

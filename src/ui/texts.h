@@ -10,5 +10,7 @@ inline constexpr char kCandidateList[] = "超级列表框_记录列表";
 
 inline constexpr char kRunActiveRefusal[] = "请先停止当前的起名操作才能选择其它模式";
 inline constexpr char kAlreadyRunning[] = "应用程序已经运行！";
+// Said at exit, followed by the path of config.dat.
+inline constexpr char kSettingsNotSaved[] = "设置和候选名字未能保存：无法写入文件 ";
 inline constexpr char kLoadingText[] = "正在加载程序......";
 inline constexpr char kStartPagePath[] = "//page/qmzs/";

@@ -5,7 +5,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <sys/stat.h>
+
+#include <functional>
+
 #include "main_window_fixture.h"
+#include "support/unreadable_file.h"
 #include "ui/settings_file.h"
 
 namespace {
@@ -169,6 +174,83 @@ TEST_F(MainWindowTest, SecondInstanceIsRefusedAndTouchesNoSettings) {
   OnMainWindowDestroying();
   EXPECT_EQ(ReadConfig(), settings);  // nor written
   close(first);
+}
+
+// A settings file that the program may not replace: whatever it held stays,
+// and the exit says once that the settings could not be saved, and where.
+struct KeptSettingsCase {
+  const char* name;
+  std::function<void(const std::string& path)> prepare;  // the file holds the stored settings
+  // Files without read bits are unreadable for everybody but root: these
+  // cases read (and write) as an unprivileged user.
+  bool unreadable_at_start = false;
+  bool unreadable_at_exit = false;
+  mode_t mode = 0;
+};
+
+void PrintTo(const KeptSettingsCase& c, std::ostream* os) { *os << c.name; }
+
+class KeptSettingsTest : public MainWindowTest, public ::testing::WithParamInterface<KeptSettingsCase> {};
+
+TEST_P(KeptSettingsTest, ExitKeepsTheFileAndSaysSo) {
+  const KeptSettingsCase& c = GetParam();
+  const std::string stored = "[设置]\r\n姓氏=王\r\n名字记录=王 明;1;2;3;4;5;6|\r\n[其它]\r\nx=1\r\n";
+  WriteConfig(stored);
+  if (c.prepare) c.prepare(ConfigPath());
+  std::unique_ptr<UnreadableFile> unprivileged;
+  if (c.unreadable_at_start) {
+    unprivileged = std::make_unique<UnreadableFile>(ConfigPath(), c.mode);
+    if (!unprivileged->Active()) GTEST_SKIP() << "this process can read a file without read bits";
+  }
+  LoadStartWindow();
+  if (!c.unreadable_at_exit) unprivileged.reset();
+  forms::ListAppendRow(Candidates(), CandidateList(), {"9", "李\r\n四", "1", "2", "3", "4", "5", "6"}, false);
+  OnMainWindowDestroying();
+  unprivileged.reset();
+
+  struct stat st {};
+  if (stat(ConfigPath().c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    chmod(ConfigPath().c_str(), 0644);
+    EXPECT_EQ(ReadConfig(), stored);
+  }
+  ASSERT_EQ(recorder_.Boxes().size(), 1u);
+  EXPECT_EQ(recorder_.Boxes()[0].text, "设置和候选名字未能保存：无法写入文件 " + ConfigPath());
+  EXPECT_EQ(recorder_.Boxes()[0].title, "提示");
+  EXPECT_EQ(recorder_.Boxes()[0].flags, platform::kMbOk | platform::kMbIconWarning);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, KeptSettingsTest,
+    ::testing::Values(
+        KeptSettingsCase{"folder",
+                         [](const std::string& path) {
+                           std::filesystem::remove(path);
+                           std::filesystem::create_directory(path);
+                         }},
+        KeptSettingsCase{"read_only", [](const std::string& path) { chmod(path.c_str(), 0444); }},
+        KeptSettingsCase{"no_permissions", nullptr, true, true, 0000},
+        // Readable again at exit: what the window holds is still not what
+        // the file stores.
+        KeptSettingsCase{"unreadable_at_start_only", nullptr, true, false, 0222}),
+    [](const ::testing::TestParamInfo<KeptSettingsCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, SettingsFileBehindASymbolicLinkIsWrittenThrough) {
+  std::filesystem::create_directory(dir_.filePath(QStringLiteral("kept")).toStdString());
+  const std::string target = dir_.filePath(QStringLiteral("kept/namesmith.ini")).toStdString();
+  std::ofstream(target, std::ios::binary) << "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n";
+  chmod(target.c_str(), 0600);
+  std::filesystem::create_symlink("kept/namesmith.ini", ConfigPath());
+  LoadStartWindow();
+  ASSERT_EQ(forms::ListRowCount(Candidates(), CandidateList()), 1);
+  forms::ListAppendRow(Candidates(), CandidateList(), {"2", "李\r\n四", "1", "2", "3", "4", "5", "6"}, false);
+  OnMainWindowDestroying();
+
+  EXPECT_TRUE(recorder_.Boxes().empty());
+  EXPECT_TRUE(std::filesystem::is_symlink(ConfigPath()));
+  EXPECT_NE(ReadConfig().find("名字记录=王 明;1;2;3;4;5;6|李 四;1;2;3;4;5;6|\r\n"), std::string::npos);
+  struct stat st {};
+  ASSERT_EQ(stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
 }  // namespace
