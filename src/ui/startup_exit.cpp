@@ -18,6 +18,7 @@
 #include "platform/qt/control_lookup.h"
 #include "platform/qt_text.h"
 #include "platform/single_instance.h"
+#include "platform/termination_signals.h"
 #include "platform/web_site.h"
 #include "store/name_database_load.h"
 #include "ui/birth_chart_window.h"
@@ -108,6 +109,10 @@ void OnMainWindowCreated() {
   OnClassicModeClicked();
   forms::SetEnabled(kMainWindowName, "按钮_起名", true);
   delete waiting;
+  // From here on, kill, the end of the session and Ctrl+C end the program
+  // through the exit sequence, as 退出程序 does. Earlier, with nothing of
+  // the session to save yet, they end it at once.
+  platform::RouteTerminationSignals([] { OnMainWindowDestroying(); });
 }
 
 void OnMainWindowDestroying() {

@@ -18,7 +18,8 @@ bool EnsureSingleInstance(const std::string& name);
 // The created event of TalvoRarUzuMain: single instance, skin, start page,
 // waiting window, the hidden birth-chart and candidate windows, the date
 // lists, the first birth chart, the settings from config.dat, the database
-// load thread; enables 按钮_起名 at its end.
+// load thread; enables 按钮_起名 at its end. From then on SIGTERM, SIGHUP and
+// SIGINT run the exit sequence (a second one ends the program at once).
 void OnMainWindowCreated();
 
 // The destroy event of TalvoRarUzuMain (and the menu item 退出程序): ends an

@@ -25,6 +25,7 @@
 #include "platform/qt/control_lookup.h"
 #include "platform/qt/report_list_view.h"
 #include "platform/single_instance.h"
+#include "platform/termination_signals.h"
 #include "support/fixture_db.h"
 #include "support/message_recorder.h"
 #include "ui/startup_exit.h"
@@ -52,6 +53,7 @@ class MainWindowTest : public ::testing::Test {
     }
     for (const QPointer<QWidget>& window : windows) delete window.data();
     platform::ReleaseInstanceLock("vorlin");
+    platform::StopRoutingTerminationSignals();
     platform::SetEndProcessHookForTesting(nullptr);
     platform::SetProgramDirectoryForTesting("");
     FreeGlobals();

@@ -7,6 +7,9 @@
 
 #include <sys/stat.h>
 
+#include <QDeadlineTimer>
+
+#include <csignal>
 #include <functional>
 
 #include "main_window_fixture.h"
@@ -174,6 +177,19 @@ TEST_F(MainWindowTest, SecondInstanceIsRefusedAndTouchesNoSettings) {
   OnMainWindowDestroying();
   EXPECT_EQ(ReadConfig(), settings);  // nor written
   close(first);
+}
+
+TEST_F(MainWindowTest, TerminationSignalRunsTheExitSequence) {
+  // kill, a logout or Ctrl+C end the program the way 退出程序 does: the
+  // candidates of the session are saved.
+  WriteConfig("[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n");
+  LoadStartWindow();
+  forms::ListAppendRow(Candidates(), CandidateList(), {"2", "李\r\n四", "1", "2", "3", "4", "5", "6"}, false);
+  ASSERT_EQ(kill(getpid(), SIGTERM), 0);
+  QDeadlineTimer deadline(10000);
+  while (!ExitSequenceStarted() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_NE(ReadConfig().find("名字记录=王 明;1;2;3;4;5;6|李 四;1;2;3;4;5;6|\r\n"), std::string::npos);
+  EXPECT_TRUE(recorder_.Boxes().empty());
 }
 
 // A settings file that the program may not replace: whatever it held stays,
