@@ -6,9 +6,9 @@
 
 namespace platform {
 
-// The folder of the program file as a GBK path (see native_path.h), without
-// a trailing "/". Tests may move it
-// with SetProgramDirectoryForTesting.
+// The folder of the program file as a path in the program's form (see
+// native_path.h), without a trailing "/". Tests may move it with
+// SetProgramDirectoryForTesting.
 std::string ProgramDirectory();
 
 // Replaces the program directory for the rest of the process ("" restores the

@@ -12,6 +12,7 @@
 #include "frame/show_message.h"
 #include "platform/forms.h"
 #include "platform/message_box.h"
+#include "platform/native_path.h"
 #include "platform/process_exit.h"
 #include "platform/program_dir.h"
 #include "platform/qt/browser_view.h"
@@ -126,7 +127,7 @@ void OnMainWindowDestroying() {
   databaseLoadThread.WaitProcessingEvents();
   NameDatabase.CloseDatabase();
   if (!SaveSettings()) {
-    ShowMessage(kSettingsNotSaved + configFilePath, platform::kMbOk | platform::kMbIconWarning, "提示");
+    ShowMessage(kSettingsNotSaved + platform::PathForDisplay(configFilePath), platform::kMbOk | platform::kMbIconWarning, "提示");
   }
   QCoreApplication::exit(0);
 }

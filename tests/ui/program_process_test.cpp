@@ -39,8 +39,25 @@ class ChildGuard {
   pid_t* pid_;
 };
 
-TEST_F(MainWindowTest, ProgramEndedByKillSavesItsSettings) {
-  std::string program = dir_.filePath(QStringLiteral("namesmith")).toStdString();
+// Waits up to `seconds` for process `pid` to end; false when it still runs.
+bool WaitForEnd(pid_t pid, int seconds, int* status) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (waitpid(pid, status, WNOHANG) == pid) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+// The program directory: the temporary folder itself, or a folder inside it
+// whose name GBK cannot hold (UTF-8 bytes).
+class ProgramProcessTest : public MainWindowTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  ProgramProcessTest() : MainWindowTest(GetParam()) {}
+};
+
+TEST_P(ProgramProcessTest, ProgramEndedByKillSavesItsSettings) {
+  std::string program = program_dir_ + "/namesmith";
   std::filesystem::copy_file(NAMESMITH_BUILD_DIR "/namesmith", program);
   WriteConfig("[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n");
 
@@ -61,10 +78,16 @@ TEST_F(MainWindowTest, ProgramEndedByKillSavesItsSettings) {
   }
   ASSERT_TRUE(CatchesSignal(pid, SIGTERM)) << "the program did not finish its start-up";
   ASSERT_EQ(kill(pid, SIGTERM), 0);
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  // A message box (a database that was not found) would hold the exit.
+  ASSERT_TRUE(WaitForEnd(pid, 30, &status)) << "the program did not end";
   pid = 0;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_EQ(ReadConfig(), "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n姓氏=\r\n性别=0\r\n名字个数=0\r\n组合的字=\r\n英文名字=\r\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, ProgramProcessTest, ::testing::Values("", "s\xC3\xB8ren \xEA\xB9\x80"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(*info.param == '\0' ? "TemporaryFolder" : "ForeignName");
+                         });
 
 }  // namespace

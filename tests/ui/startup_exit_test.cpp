@@ -12,6 +12,7 @@
 #include <csignal>
 #include <functional>
 
+#include "engine/page_file.h"
 #include "main_window_fixture.h"
 #include "support/unreadable_file.h"
 #include "ui/settings_file.h"
@@ -267,6 +268,28 @@ TEST_F(MainWindowTest, SettingsFileBehindASymbolicLinkIsWrittenThrough) {
   struct stat st {};
   ASSERT_EQ(stat(target.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+// A program folder whose name GBK cannot hold (a user name such as søren or
+// a Korean one): the program finds its data and its settings there.
+class ForeignFolderTest : public MainWindowTest {
+ protected:
+  ForeignFolderTest() : MainWindowTest("s\xC3\xB8ren \xEA\xB9\x80") {}  // UTF-8 bytes
+};
+
+TEST_F(ForeignFolderTest, ProgramWorksFromAFolderGbkCannotName) {
+  WriteConfig("[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n");
+  LoadStartWindow();
+  databaseLoadThread.WaitProcessingEvents();
+  EXPECT_TRUE(recorder_.Boxes().empty());  // the name database was found and loaded
+  ASSERT_EQ(forms::ListRowCount(Candidates(), CandidateList()), 1);  // config.dat was read
+  ASSERT_TRUE(WritePageFile("temp.html", "<p>page</p>"));
+  EXPECT_TRUE(std::filesystem::exists(DataPath("temp.html")));
+
+  forms::ListAppendRow(Candidates(), CandidateList(), {"2", "李\r\n四", "1", "2", "3", "4", "5", "6"}, false);
+  OnMainWindowDestroying();
+  EXPECT_NE(ReadConfig().find("名字记录=王 明;1;2;3;4;5;6|李 四;1;2;3;4;5;6|\r\n"), std::string::npos);
+  EXPECT_TRUE(recorder_.Boxes().empty());
 }
 
 }  // namespace
