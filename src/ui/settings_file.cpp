@@ -6,6 +6,7 @@
 #include "frame/globals.h"
 #include "platform/forms.h"
 #include "platform/ini_file.h"
+#include "platform/program_dir.h"
 #include "ui/candidate_record.h"
 #include "ui/texts.h"
 
@@ -16,6 +17,7 @@ bool settingsUnreadable = false;
 const bool unreadableReset = RegisterGlobalReset([] { settingsUnreadable = false; });
 
 std::string Read(const char* key) {
+  if (settingsUnreadable) return "";
   bool failed = false;
   std::string value = platform::ReadIniValue(configFilePath, kSettingsSection, key, "", &failed);
   settingsUnreadable = settingsUnreadable || failed;
@@ -28,7 +30,9 @@ double AsNumber(const std::string& text) { return std::strtod(text.c_str(), null
 }  // namespace
 
 void RestoreSettings() {
-  settingsUnreadable = false;
+  // A program folder that cannot be reached by its name may lead to another
+  // folder's config.dat: none is read, and none is written.
+  settingsUnreadable = !platform::ProgramDirectoryReachable();
   forms::SetText(kMainWindowName, "编辑框_姓氏", Read("姓氏"));
   forms::SetCurrentIndex(kMainWindowName, "组合框_性别", std::fabs(AsNumber(Read("性别"))) > 0.0000001 ? 1 : 0);
   forms::SetCurrentIndex(kMainWindowName, "组合框_名字个数",
@@ -38,7 +42,8 @@ void RestoreSettings() {
   // The candidate list is read whole: cut at the profile read's 10,239 bytes
   // it would lose its last rows here and again in the file at the next exit.
   bool failed = false;
-  const std::string records = platform::ReadWholeIniValue(configFilePath, kSettingsSection, "名字记录", "", &failed);
+  const std::string records =
+      settingsUnreadable ? "" : platform::ReadWholeIniValue(configFilePath, kSettingsSection, "名字记录", "", &failed);
   settingsUnreadable = settingsUnreadable || failed;
   int number = 0;
   for (const CandidateFields& fields : DecodeCandidateRecords(records)) {

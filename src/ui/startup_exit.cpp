@@ -75,6 +75,10 @@ void OnMainWindowCreated() {
     return;
   }
   configFilePath = platform::ProgramDirectory() + "/config.dat";
+  if (!platform::ProgramDirectoryReachable()) {
+    ShowMessage(kFolderUnusable + platform::PathForDisplay(platform::ProgramDirectory()),
+                platform::kMbOk | platform::kMbIconWarning, "提示");
+  }
   ApplyStartupSkin();
 
   QWidget* main = MainWindowWidget();

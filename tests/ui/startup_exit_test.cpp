@@ -292,4 +292,30 @@ TEST_F(ForeignFolderTest, ProgramWorksFromAFolderGbkCannotName) {
   EXPECT_TRUE(recorder_.Boxes().empty());
 }
 
+TEST_F(MainWindowTest, FolderWhoseNameIsNoUtf8IsNamedAtStartUp) {
+  // A folder named in a legacy encoding ("René" in Latin-1) cannot be
+  // reached again: the start-up says so, and nothing in it is replaced. (How
+  // the bad byte shows in the messages is the text conversion's business.)
+  const std::string folder = dir_.path().toStdString() + "/Ren\xE9";
+  std::filesystem::create_directory(folder);
+  const std::string stored = "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n";
+  std::ofstream(folder + "/config.dat", std::ios::binary) << stored;
+  platform::SetNativeProgramDirectoryForTesting(folder);
+  LoadStartWindow();
+  databaseLoadThread.WaitProcessingEvents();
+  ASSERT_FALSE(recorder_.Boxes().empty());
+  const std::string start_text = "程序所在的文件夹名称无法识别，数据库和设置文件都无法使用，候选名字不能保存。"
+                                 "请把程序移到其它文件夹后再运行：" + dir_.path().toStdString() + "/Ren";
+  EXPECT_EQ(recorder_.Boxes()[0].text.substr(0, start_text.size()), start_text);
+  EXPECT_EQ(recorder_.Boxes()[0].flags, platform::kMbOk | platform::kMbIconWarning);
+  EXPECT_EQ(forms::ListRowCount(Candidates(), CandidateList()), 0);
+  recorder_.Clear();
+  OnMainWindowDestroying();
+  const std::string exit_text = "设置和候选名字未能保存：无法写入文件 " + dir_.path().toStdString() + "/Ren";
+  ASSERT_EQ(recorder_.Texts().size(), 1u);
+  EXPECT_EQ(recorder_.Texts()[0].substr(0, exit_text.size()), exit_text);
+  std::ifstream in(folder + "/config.dat", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), stored);
+}
+
 }  // namespace
