@@ -112,6 +112,7 @@ TEST_F(WholeFileTest, WritesKilledHalfwayLeaveNoPileOfTemporaryFiles) {
       // The file size limit kills the writer in the middle of its write.
       struct rlimit limit = {1000, 1000};
       setrlimit(RLIMIT_FSIZE, &limit);
+      signal(SIGXFSZ, SIG_DFL);
       platform::WriteWholeFile(path, big);
       _exit(0);
     }
