@@ -12,6 +12,7 @@ const char* IconvName(CodePage page) {
     case kGbk: return "GBK";
     case kUtf8: return "UTF-8";
     case kUtf16: return "UTF-16LE";
+    case kGb18030: return "GB18030";
   }
   return "UTF-8";
 }

@@ -1,24 +1,11 @@
 #include "platform/ini_file.h"
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
-#include "platform/native_path.h"
 #include "platform/whole_file.h"
 
 namespace platform {
 namespace {
-
-bool ReadWholeFile(const std::string& path, std::string* content) {
-  std::ifstream in(NativePath(path), std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  *content = buffer.str();
-  return true;
-}
 
 // Splits at LF; a CR before the LF belongs to the line ending, not the line.
 std::vector<std::string> SplitLines(const std::string& content) {
@@ -81,14 +68,16 @@ std::string CutToBuffer(std::string value) {
 }  // namespace
 
 std::string ReadIniValue(const std::string& path, const std::string& section, const std::string& key,
-                         const std::string& default_value) {
-  return CutToBuffer(ReadWholeIniValue(path, section, key, default_value));
+                         const std::string& default_value, bool* read_failed) {
+  return CutToBuffer(ReadWholeIniValue(path, section, key, default_value, read_failed));
 }
 
 std::string ReadWholeIniValue(const std::string& path, const std::string& section, const std::string& key,
-                              const std::string& default_value) {
+                              const std::string& default_value, bool* read_failed) {
   std::string content;
-  if (!ReadWholeFile(path, &content)) return default_value;
+  const FileRead read = ReadWholeFile(path, &content);
+  if (read_failed != nullptr) *read_failed = read == FileRead::kFailed;
+  if (read != FileRead::kRead) return default_value;
   bool inside = false;
   for (const std::string& line : SplitLines(content)) {
     std::string name;
@@ -109,7 +98,7 @@ std::string ReadWholeIniValue(const std::string& path, const std::string& sectio
 bool WriteIniValue(const std::string& path, const std::string& section, const std::string& key,
                    const std::string& value) {
   std::string content;
-  ReadWholeFile(path, &content);
+  if (ReadWholeFile(path, &content) == FileRead::kFailed) return false;
   std::vector<std::string> lines = SplitLines(content);
   const std::string entry = key + "=" + value;
 

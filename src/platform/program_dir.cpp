@@ -9,8 +9,16 @@
 namespace platform {
 namespace {
 
+// A program folder as the program keeps it.
+struct Folder {
+  std::string path;
+  bool reachable = true;
+};
+
+Folder FolderFromNative(const std::string& native) { return {FromNativePath(native), IsNativePathKept(native)}; }
+
 std::mutex override_mutex;
-std::string override_dir;
+Folder override_folder;
 
 std::string ExecutableFolder() {
   char buffer[4096];
@@ -21,18 +29,31 @@ std::string ExecutableFolder() {
   return slash == std::string::npos || slash == 0 ? path.substr(0, slash + 1) : path.substr(0, slash);
 }
 
+const Folder& RealFolder() {
+  static const Folder real = FolderFromNative(ExecutableFolder());
+  return real;
+}
+
 }  // namespace
 
 std::string ProgramDirectory() {
   std::lock_guard<std::mutex> guard(override_mutex);
-  if (!override_dir.empty()) return override_dir;
-  static const std::string real = FromNativePath(ExecutableFolder());
-  return real;
+  return override_folder.path.empty() ? RealFolder().path : override_folder.path;
+}
+
+bool ProgramDirectoryReachable() {
+  std::lock_guard<std::mutex> guard(override_mutex);
+  return override_folder.path.empty() ? RealFolder().reachable : override_folder.reachable;
 }
 
 void SetProgramDirectoryForTesting(const std::string& dir) {
   std::lock_guard<std::mutex> guard(override_mutex);
-  override_dir = dir;
+  override_folder = {dir, true};
+}
+
+void SetNativeProgramDirectoryForTesting(const std::string& native_dir) {
+  std::lock_guard<std::mutex> guard(override_mutex);
+  override_folder = native_dir.empty() ? Folder{} : FolderFromNative(native_dir);
 }
 
 }  // namespace platform

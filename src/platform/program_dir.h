@@ -6,13 +6,22 @@
 
 namespace platform {
 
-// The folder of the program file as a GBK path (see native_path.h), without
-// a trailing "/". Tests may move it
-// with SetProgramDirectoryForTesting.
+// The folder of the program file as a path in the program's form (see
+// native_path.h), without a trailing "/". Tests may move it with
+// SetProgramDirectoryForTesting.
 std::string ProgramDirectory();
+
+// False when the program file's folder has a name that is no valid UTF-8 (a
+// legacy encoding): ProgramDirectory cannot lead back to it, and nothing in
+// it (data/, config.dat) can be found.
+bool ProgramDirectoryReachable();
 
 // Replaces the program directory for the rest of the process ("" restores the
 // real one). For tests only.
 void SetProgramDirectoryForTesting(const std::string& dir);
+
+// As SetProgramDirectoryForTesting, for a folder given as the file system
+// names it, which goes through the same conversion as the real one.
+void SetNativeProgramDirectoryForTesting(const std::string& native_dir);
 
 }  // namespace platform

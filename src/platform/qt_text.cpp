@@ -1,11 +1,19 @@
 #include "platform/qt_text.h"
 
+#include <QFile>
+
 #include "platform/codepage.h"
+#include "platform/native_path.h"
 
 namespace platform {
 
 QString FromGbk(const std::string& gbk) {
   return QString::fromUtf8(ToUtf8(gbk));
+}
+
+QString FromPath(const std::string& path) {
+  const std::string native = NativePath(path);
+  return QFile::decodeName(QByteArray(native.data(), static_cast<qsizetype>(native.size())));
 }
 
 std::string ToGbk(const QString& text) {

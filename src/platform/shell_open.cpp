@@ -30,7 +30,7 @@ bool OpenUrl(const QUrl& url) {
 bool OpenInBrowser(const std::string& address) { return OpenUrl(QUrl(FromGbk(address), QUrl::StrictMode)); }
 
 bool OpenDocument(const std::string& path, const std::string& /*parameters*/, int /*show_mode*/) {
-  const QString file = FromGbk(path);
+  const QString file = FromPath(path);
   if (!QFileInfo(file).isFile()) return false;
   return OpenUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
 }

@@ -1,40 +1,130 @@
 #include "platform/whole_file.h"
 
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <vector>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <mutex>
 
 #include "platform/native_path.h"
 
 namespace platform {
+namespace {
+
+// The temporary file of a write sits beside its target under one fixed name,
+// so a write that was killed halfway leaves at most one, which the next write
+// of the same file removes.
+constexpr char kTempSuffix[] = ".saving";
+
+// Writes in this process take turns: two writes of one file share its
+// temporary name.
+std::mutex write_mutex;
+
+// The file that a write of `path` lands in: `path` itself, or the end of its
+// chain of symbolic links (which need not exist yet). False for a loop or a
+// link that cannot be read.
+bool FollowLinks(std::string path, std::string* target) {
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+      *target = path;
+      return true;
+    }
+    char buffer[PATH_MAX];
+    ssize_t n = readlink(path.c_str(), buffer, sizeof buffer);
+    if (n <= 0 || n == static_cast<ssize_t>(sizeof buffer)) return false;
+    std::string link(buffer, static_cast<size_t>(n));
+    if (link[0] != '/') {
+      const size_t slash = path.rfind('/');
+      if (slash != std::string::npos) link = path.substr(0, slash + 1) + link;
+    }
+    path = link;
+  }
+  return false;
+}
+
+// A file nobody may write, the way a read-only file is meant: root, whom
+// access() lets write anything, is refused too.
+bool IsReadOnly(const std::string& path, const struct stat& st) {
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  size_t written = 0;
+  while (written < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    written += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Makes a rename in the folder of `path` last through a power cut.
+void SyncFolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
+FileRead ReadWholeFile(const std::string& path, std::string* content) {
+  content->clear();
+  int fd = open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? FileRead::kMissing : FileRead::kFailed;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      close(fd);
+      content->clear();
+      return FileRead::kFailed;
+    }
+    content->append(buffer, static_cast<size_t>(n));
+  }
+  close(fd);
+  return FileRead::kRead;
+}
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
-  const std::string native = NativePath(path);
-  std::vector<char> temp(native.begin(), native.end());
-  static const char kSuffix[] = ".XXXXXX";
-  temp.insert(temp.end(), kSuffix, kSuffix + sizeof(kSuffix));  // with the NUL
-  int fd = mkstemp(temp.data());
+  std::lock_guard<std::mutex> guard(write_mutex);
+  std::string target;
+  if (!FollowLinks(NativePath(path), &target)) return false;
+  struct stat existing {};
+  const bool exists = stat(target.c_str(), &existing) == 0;
+  if (!exists && errno != ENOENT) return false;
+  if (exists && (!S_ISREG(existing.st_mode) || IsReadOnly(target, existing))) return false;
+
+  const std::string temp = target + kTempSuffix;
+  unlink(temp.c_str());  // what a write that was killed halfway left
+  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  // mkstemp creates the file for its owner only; pages and exports are
-  // ordinary files that other programs open.
-  fchmod(fd, 0644);
   bool ok = true;
-  size_t written = 0;
-  while (ok && written < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      ok = false;
-    } else {
-      written += static_cast<size_t>(n);
+  if (exists) {
+    // The new file takes the old one's place with its owner and mode.
+    if (fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+      // Only root may give a file away; anybody else writes their own files.
     }
+    ok = fchmod(fd, existing.st_mode & 07777) == 0;
   }
+  ok = ok && WriteAll(fd, bytes) && fsync(fd) == 0;
   if (close(fd) != 0) ok = false;
-  if (ok && std::rename(temp.data(), native.c_str()) != 0) ok = false;
-  if (!ok) unlink(temp.data());
-  return ok;
+  if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false;
+  if (!ok) {
+    unlink(temp.c_str());
+    return false;
+  }
+  SyncFolderOf(target);
+  return true;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "store/sqlite_database.h"
 
+#include "platform/native_path.h"
 #include "platform/program_dir.h"
 #include "store/schema_statements.h"
 
@@ -89,7 +90,7 @@ bool SqliteDatabase::OpenDatabase(const std::string& file, const std::string& ke
   Guard guard(lock_);
   if (!LoadEngine(engine_path.empty() ? DefaultEnginePath() : engine_path)) return false;
   if (api_.open_v2 == nullptr) return false;
-  ByteArray name = GbkToUtf8(file.empty() ? std::string(":memory:") : file);
+  const std::string name = platform::NativePath(file.empty() ? std::string(":memory:") : file);
   int flags = create ? (kOpenReadWrite | kOpenCreate) : kOpenReadWrite;
   int rc = api_.open_v2(name.c_str(), &connection_, flags, nullptr);
   if (rc == kSqliteOk && !key.empty() && api_.key != nullptr)
@@ -177,10 +178,11 @@ int SqliteDatabase::Step(Statement stmt) {
   return api_.step(stmt);
 }
 
-bool SqliteDatabase::Execute(const std::string& sql, std::string* error) {
+bool SqliteDatabase::Execute(const std::string& sql, std::string* error) { return ExecuteUtf8(GbkToUtf8(sql), error); }
+
+bool SqliteDatabase::ExecuteUtf8(const ByteArray& utf8, std::string* error) {
   Guard guard(lock_);
   if (api_.exec == nullptr || connection_ == nullptr) return false;
-  ByteArray utf8 = GbkToUtf8(sql);
   char* message = nullptr;
   int rc = api_.exec(connection_, utf8.c_str(), nullptr, nullptr, &message);
   if (error != nullptr) *error = FromEngine(message);
@@ -496,9 +498,13 @@ bool SqliteDatabase::AttachDatabase(const std::string& file, const std::string& 
                                     const std::string& key) {
   // The key goes in as a blob literal, so its bytes reach the engine exactly
   // as sqlite3_key would get them, whatever they are.
-  std::string sql = "Attach Database " + QuoteLiteral(file) + " as " + alias;
+  // The file name reaches the engine in the file system's form, which a
+  // name that GBK cannot hold would not survive as SQL text.
+  ByteArray alias_utf8 = GbkToUtf8(alias);
+  alias_utf8.resize(TextLength(alias_utf8));
+  ByteArray sql = "Attach Database " + QuoteLiteral(platform::NativePath(file)) + " as " + alias_utf8;
   if (!key.empty()) sql += " KEY " + BlobLiteral(key);
-  return Execute(sql, error);
+  return ExecuteUtf8(sql, error);
 }
 
 bool SqliteDatabase::DetachDatabase(const std::string& alias, std::string* error) {
@@ -512,7 +518,7 @@ bool SqliteDatabase::BackupToFile(const std::string& file, const BackupProgress&
       api.backup_step == nullptr || api.backup_remaining == nullptr || api.backup_pagecount == nullptr ||
       api.backup_finish == nullptr || api.sleep == nullptr)
     return false;
-  ByteArray name = GbkToUtf8(file);
+  const std::string name = platform::NativePath(file);
   void* destination = nullptr;
   if (api.open(name.c_str(), &destination) != kSqliteOk) {
     api.close(destination);

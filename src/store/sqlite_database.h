@@ -3,7 +3,9 @@
 // from a path given to OpenDatabase; the program is never linked against it.
 //
 // Texts in and out are GBK; the class converts them to and from UTF-8 at the
-// engine boundary (key texts excepted: they pass as their own bytes). Every
+// engine boundary (key texts excepted: they pass as their own bytes; file
+// names are paths in the program's form and reach the engine as the file
+// system names them, see platform/native_path.h). Every
 // operation holds the object's recursive lock for its whole duration, so one
 // object may be used from several threads; nothing of one call is kept in the
 // object. Failures are reported only by the result (false, 0, "" or the error
@@ -298,6 +300,8 @@ class SqliteDatabase {
   // Loads the engine library at `path` and resolves its entry points; false
   // (and nothing changed) when it cannot be loaded.
   bool LoadEngine(const std::string& path);
+  // Execute for SQL already in the engine's UTF-8.
+  bool ExecuteUtf8(const ByteArray& sql, std::string* error);
   // Binds `values` to parameters 1..n; false at the first that fails.
   bool BindValues(Statement stmt, const std::vector<SqlValue>& values);
   // Prepare + BindValues; the statement as prepared when a bind fails.

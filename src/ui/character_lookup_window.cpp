@@ -98,7 +98,7 @@ void OnLookupClicked() {
   if (window == nullptr) {
     window = new WordPageWindow(platform::FindWindowByName(QString::fromLatin1(kLookupWindowName)));
   }
-  window->Browser()->Navigate(platform::FromGbk(DataFilePath("temp.html")));
+  window->Browser()->Navigate(platform::FromPath(DataFilePath("temp.html")));
   window->setWindowTitle(platform::FromGbk(" 汉字[ " + text + " ]的详细解释"));
   if (window->isMinimized()) window->showNormal();
   else window->show();

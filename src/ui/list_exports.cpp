@@ -13,6 +13,7 @@
 #include "frame/show_message.h"
 #include "platform/forms.h"
 #include "platform/message_box.h"
+#include "platform/native_path.h"
 #include "platform/qt/control_lookup.h"
 #include "platform/qt/enable_hold.h"
 #include "platform/qt/progress_pace.h"
@@ -55,11 +56,11 @@ struct ListExport {
 // Writes `text` whole to `path` and opens it; says so when either fails.
 void WriteAndOpen(const std::string& path, const std::string& text) {
   if (!platform::WriteWholeFile(path, text)) {
-    ShowMessage(kCannotWrite + path, platform::kMbOk | platform::kMbIconWarning, kHintTitle);
+    ShowMessage(kCannotWrite + platform::PathForDisplay(path), platform::kMbOk | platform::kMbIconWarning, kHintTitle);
     return;
   }
   if (!platform::OpenDocument(path)) {
-    ShowMessage(kCannotOpenBefore + path + kCannotOpenAfter, platform::kMbOk | platform::kMbIconWarning,
+    ShowMessage(kCannotOpenBefore + platform::PathForDisplay(path) + kCannotOpenAfter, platform::kMbOk | platform::kMbIconWarning,
                 kHintTitle);
   }
 }

@@ -28,7 +28,7 @@ constexpr int kTabCount = 6;
 // The last tab: the family-name page.
 constexpr int kSurnameTab = 5;
 
-QString DataFile(const std::string& file) { return platform::FromGbk(DataFilePath(file)); }
+QString DataFile(const std::string& file) { return platform::FromPath(DataFilePath(file)); }
 
 class NameDetailWindow : public QWidget {
  public:

@@ -163,7 +163,7 @@ void OnPoemSelected() {
   WritePageFile(kPoemPageFile, page);
   NameDatabase.Finalize(stmt);
   auto* view = platform::FindControlAs<platform::BrowserView>(Name(kMain), QStringLiteral(u"网页浏览框1"));
-  if (view != nullptr) view->Navigate(platform::FromGbk(DataFilePath(kPoemPageFile)));
+  if (view != nullptr) view->Navigate(platform::FromPath(DataFilePath(kPoemPageFile)));
 }
 
 bool OnPoemBrowserContextMenu() { return false; }

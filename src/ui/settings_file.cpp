@@ -6,14 +6,22 @@
 #include "frame/globals.h"
 #include "platform/forms.h"
 #include "platform/ini_file.h"
+#include "platform/program_dir.h"
 #include "ui/candidate_record.h"
 #include "ui/texts.h"
 
 namespace {
 
-std::string Read(const char* key) { return platform::ReadIniValue(configFilePath, kSettingsSection, key); }
-void Write(const char* key, const std::string& value) {
-  platform::WriteIniValue(configFilePath, kSettingsSection, key, value);
+// Whether config.dat was there at start-up but could not be read.
+bool settingsUnreadable = false;
+const bool unreadableReset = RegisterGlobalReset([] { settingsUnreadable = false; });
+
+std::string Read(const char* key) {
+  if (settingsUnreadable) return "";
+  bool failed = false;
+  std::string value = platform::ReadIniValue(configFilePath, kSettingsSection, key, "", &failed);
+  settingsUnreadable = settingsUnreadable || failed;
+  return value;
 }
 
 // A stored number: its leading numeric part; "" or no number reads as 0.
@@ -22,6 +30,9 @@ double AsNumber(const std::string& text) { return std::strtod(text.c_str(), null
 }  // namespace
 
 void RestoreSettings() {
+  // A program folder that cannot be reached by its name may lead to another
+  // folder's config.dat: none is read, and none is written.
+  settingsUnreadable = !platform::ProgramDirectoryReachable();
   forms::SetText(kMainWindowName, "编辑框_姓氏", Read("姓氏"));
   forms::SetCurrentIndex(kMainWindowName, "组合框_性别", std::fabs(AsNumber(Read("性别"))) > 0.0000001 ? 1 : 0);
   forms::SetCurrentIndex(kMainWindowName, "组合框_名字个数",
@@ -30,16 +41,24 @@ void RestoreSettings() {
   forms::SetText(kMainWindowName, "编辑框_英文名字", Read("英文名字"));
   // The candidate list is read whole: cut at the profile read's 10,239 bytes
   // it would lose its last rows here and again in the file at the next exit.
+  bool failed = false;
+  const std::string records =
+      settingsUnreadable ? "" : platform::ReadWholeIniValue(configFilePath, kSettingsSection, "名字记录", "", &failed);
+  settingsUnreadable = settingsUnreadable || failed;
   int number = 0;
-  for (const CandidateFields& fields :
-       DecodeCandidateRecords(platform::ReadWholeIniValue(configFilePath, kSettingsSection, "名字记录"))) {
+  for (const CandidateFields& fields : DecodeCandidateRecords(records)) {
     forms::Cells cells = {std::to_string(++number)};
     cells.insert(cells.end(), fields.begin(), fields.end());
     forms::ListAppendRow(kCandidateWindowName, kCandidateList, cells, false);
   }
 }
 
-void SaveSettings() {
+bool SaveSettings() {
+  if (settingsUnreadable) return false;
+  bool written = true;
+  auto Write = [&written](const char* key, const std::string& value) {
+    written = platform::WriteIniValue(configFilePath, kSettingsSection, key, value) && written;
+  };
   Write("姓氏", forms::GetText(kMainWindowName, "编辑框_姓氏"));
   Write("性别", std::to_string(forms::GetCurrentIndex(kMainWindowName, "组合框_性别")));
   Write("名字个数", std::to_string(forms::GetCurrentIndex(kMainWindowName, "组合框_名字个数")));
@@ -55,4 +74,5 @@ void SaveSettings() {
     records += EncodeCandidateRecord(fields);
   }
   Write("名字记录", records);
+  return written;
 }

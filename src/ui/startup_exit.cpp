@@ -12,12 +12,14 @@
 #include "frame/show_message.h"
 #include "platform/forms.h"
 #include "platform/message_box.h"
+#include "platform/native_path.h"
 #include "platform/process_exit.h"
 #include "platform/program_dir.h"
 #include "platform/qt/browser_view.h"
 #include "platform/qt/control_lookup.h"
 #include "platform/qt_text.h"
 #include "platform/single_instance.h"
+#include "platform/termination_signals.h"
 #include "platform/web_site.h"
 #include "store/name_database_load.h"
 #include "ui/birth_chart_window.h"
@@ -73,6 +75,10 @@ void OnMainWindowCreated() {
     return;
   }
   configFilePath = platform::ProgramDirectory() + "/config.dat";
+  if (!platform::ProgramDirectoryReachable()) {
+    ShowMessage(kFolderUnusable + platform::PathForDisplay(platform::ProgramDirectory()),
+                platform::kMbOk | platform::kMbIconWarning, "提示");
+  }
   ApplyStartupSkin();
 
   QWidget* main = MainWindowWidget();
@@ -108,6 +114,10 @@ void OnMainWindowCreated() {
   OnClassicModeClicked();
   forms::SetEnabled(kMainWindowName, "按钮_起名", true);
   delete waiting;
+  // From here on, kill, the end of the session and Ctrl+C end the program
+  // through the exit sequence, as 退出程序 does. Earlier, with nothing of
+  // the session to save yet, they end it at once.
+  platform::RouteTerminationSignals([] { OnMainWindowDestroying(); });
 }
 
 void OnMainWindowDestroying() {
@@ -120,7 +130,9 @@ void OnMainWindowDestroying() {
   EndActiveRun();
   databaseLoadThread.WaitProcessingEvents();
   NameDatabase.CloseDatabase();
-  SaveSettings();
+  if (!SaveSettings()) {
+    ShowMessage(kSettingsNotSaved + platform::PathForDisplay(configFilePath), platform::kMbOk | platform::kMbIconWarning, "提示");
+  }
   QCoreApplication::exit(0);
 }
 

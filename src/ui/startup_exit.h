@@ -18,13 +18,15 @@ bool EnsureSingleInstance(const std::string& name);
 // The created event of TalvoRarUzuMain: single instance, skin, start page,
 // waiting window, the hidden birth-chart and candidate windows, the date
 // lists, the first birth chart, the settings from config.dat, the database
-// load thread; enables 按钮_起名 at its end.
+// load thread; enables 按钮_起名 at its end. From then on SIGTERM, SIGHUP and
+// SIGINT run the exit sequence (a second one ends the program at once).
 void OnMainWindowCreated();
 
 // The destroy event of TalvoRarUzuMain (and the menu item 退出程序): ends an
 // active run, waits for the database load, closes NameDatabase, writes the
-// inputs and the candidate list to config.dat and ends the program. Runs once;
-// a refused second instance never runs it.
+// inputs and the candidate list to config.dat (saying so, with the file's
+// path, when they could not be saved) and ends the program. Runs once; a
+// refused second instance never runs it.
 void OnMainWindowDestroying();
 
 // True once the exit sequence has begun (it runs its waits with the window

@@ -1,24 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QTemporaryDir>
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 
 #include "platform/ini_file.h"
+#include "support/unreadable_file.h"
+#include "test_files.h"
 
 namespace {
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void Put(const std::string& path, const std::string& content) {
-  std::ofstream(path, std::ios::binary) << content;
-}
 
 class IniFileTest : public ::testing::Test {
  protected:
@@ -74,6 +66,38 @@ TEST_F(IniFileTest, WriteCreatesTheFileAndKeepsKeyOrder) {
   EXPECT_EQ(Slurp(Path()), "[设置]\r\n姓氏=\r\n性别=1\r\n名字个数=1\r\n");
   EXPECT_FALSE(platform::WriteIniValue(dir_.filePath(QStringLiteral("no/such/dir/x.dat")).toStdString(),
                                        "s", "k", "v"));
+}
+
+TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverReplaced) {
+  bool read_failed = true;
+  EXPECT_EQ(platform::ReadIniValue(Path(), "设置", "姓氏", "", &read_failed), "");
+  EXPECT_FALSE(read_failed);  // a missing file is no failure
+  Put(Path(), "[设置]\r\n姓氏=王\r\n");
+  EXPECT_EQ(platform::ReadWholeIniValue(Path(), "设置", "姓氏", "", &read_failed), "王");
+  EXPECT_FALSE(read_failed);
+
+  // A folder in the file's place cannot be read by anybody.
+  std::filesystem::remove(Path());
+  std::filesystem::create_directory(Path());
+  EXPECT_EQ(platform::ReadIniValue(Path(), "设置", "姓氏", "x", &read_failed), "x");
+  EXPECT_TRUE(read_failed);
+  EXPECT_FALSE(platform::WriteIniValue(Path(), "设置", "姓氏", "李"));
+  EXPECT_TRUE(std::filesystem::is_directory(Path()));
+
+  // A file that may be written but not read: written over, it would lose
+  // every other key.
+  std::filesystem::remove(Path());
+  const std::string kept = "[设置]\r\n名字记录=张 三;1;2|\r\n[其它]\r\nx=1\r\n";
+  Put(Path(), kept);
+  {
+    UnreadableFile unreadable(Path(), 0222);
+    if (!unreadable.Active()) GTEST_SKIP() << "this process can read a file without read bits";
+    EXPECT_EQ(platform::ReadWholeIniValue(Path(), "设置", "名字记录", "", &read_failed), "");
+    EXPECT_TRUE(read_failed);
+    EXPECT_FALSE(platform::WriteIniValue(Path(), "设置", "姓氏", "李"));
+  }
+  chmod(Path().c_str(), 0644);
+  EXPECT_EQ(Slurp(Path()), kept);
 }
 
 }  // namespace

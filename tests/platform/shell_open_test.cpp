@@ -2,10 +2,12 @@
 
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/native_path.h"
 #include "platform/shell_open.h"
 
 namespace {
@@ -37,6 +39,16 @@ TEST_F(ShellOpenTest, DocumentsOpenAsFileUrlsAndMissingOnesFail) {
 
   answer_ = false;  // the desktop could not open it
   EXPECT_FALSE(platform::OpenDocument(path));
+}
+
+TEST_F(ShellOpenTest, DocumentInAFolderGbkCannotNameOpens) {
+  QTemporaryDir dir;
+  const std::string folder = dir.path().toStdString() + "/s\xC3\xB8ren";  // UTF-8 bytes
+  std::filesystem::create_directory(folder);
+  std::ofstream(folder + "/a.txt") << "x";
+  EXPECT_TRUE(platform::OpenDocument(platform::FromNativePath(folder + "/a.txt")));
+  ASSERT_EQ(urls_.size(), 1u);
+  EXPECT_EQ(urls_[0], "file://" + dir.path().toStdString() + "/s%C3%B8ren/a.txt");
 }
 
 TEST_F(ShellOpenTest, AddressesGoToTheBrowser) {

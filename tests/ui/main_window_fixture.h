@@ -1,5 +1,6 @@
 // A started main window in a temporary program directory (config.dat and the
-// instance lock live there), with every message box recorded. Its data folder
+// instance lock live there), with every message box recorded. A derived
+// fixture may name the program directory inside the temporary folder. Its data folder
 // holds the engine and a small name database (the fixture's default rows), so
 // the start-up's database load succeeds without a box; a test may write other
 // content with WriteNameData before it starts the window.
@@ -20,22 +21,29 @@
 #include "frame/globals.h"
 #include "frame/program_entry.h"
 #include "platform/forms.h"
+#include "platform/native_path.h"
 #include "platform/process_exit.h"
 #include "platform/program_dir.h"
 #include "platform/qt/control_lookup.h"
 #include "platform/qt/report_list_view.h"
 #include "platform/single_instance.h"
+#include "platform/termination_signals.h"
 #include "support/fixture_db.h"
 #include "support/message_recorder.h"
 #include "ui/startup_exit.h"
 
 class MainWindowTest : public ::testing::Test {
  protected:
+  // `folder` (a name of the file system, UTF-8) is the program directory
+  // inside the temporary folder; "" makes it the folder itself.
+  explicit MainWindowTest(std::string folder = "") : folder_(std::move(folder)) {}
+
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
+    program_dir_ = dir_.path().toStdString() + (folder_.empty() ? "" : "/" + folder_);
     setenv("XDG_RUNTIME_DIR", dir_.path().toLocal8Bit().constData(), 1);
     setenv("NAMESMITH_SITE_URL", "http://127.0.0.1:9", 1);  // refused at once, nothing leaves the machine
-    platform::SetProgramDirectoryForTesting(dir_.path().toStdString());
+    platform::SetProgramDirectoryForTesting(platform::FromNativePath(program_dir_));
     std::filesystem::create_directories(DataPath(""));
     std::filesystem::copy_file(NAMESMITH_TEST_ENGINE, DataPath("libsqlcipher.so"));
     ASSERT_TRUE(WriteNameData(NameDataContent()));
@@ -52,15 +60,19 @@ class MainWindowTest : public ::testing::Test {
     }
     for (const QPointer<QWidget>& window : windows) delete window.data();
     platform::ReleaseInstanceLock("vorlin");
+    platform::StopRoutingTerminationSignals();
     platform::SetEndProcessHookForTesting(nullptr);
     platform::SetProgramDirectoryForTesting("");
     FreeGlobals();
   }
 
-  std::string DataPath(const std::string& file) const { return dir_.path().toStdString() + "/data/" + file; }
-  bool WriteNameData(const NameDataContent& content) { return WriteNameDataFile(DataPath("namedata.db"), content); }
+  // Paths of the file system.
+  std::string DataPath(const std::string& file) const { return program_dir_ + "/data/" + file; }
+  bool WriteNameData(const NameDataContent& content) {
+    return WriteNameDataFile(platform::FromNativePath(DataPath("namedata.db")), content);
+  }
 
-  std::string ConfigPath() const { return dir_.filePath(QStringLiteral("config.dat")).toStdString(); }
+  std::string ConfigPath() const { return program_dir_ + "/config.dat"; }
   void WriteConfig(const std::string& gbk) { std::ofstream(ConfigPath(), std::ios::binary) << gbk; }
   std::string ReadConfig() const {
     std::ifstream in(ConfigPath(), std::ios::binary);
@@ -75,5 +87,7 @@ class MainWindowTest : public ::testing::Test {
   static QWidget* Window(const char* name) { return platform::FindWindowByName(QString::fromLatin1(name)); }
 
   QTemporaryDir dir_;
+  std::string folder_;
+  std::string program_dir_;
   MessageRecorder recorder_;
 };

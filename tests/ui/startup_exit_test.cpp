@@ -5,7 +5,16 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <sys/stat.h>
+
+#include <QDeadlineTimer>
+
+#include <csignal>
+#include <functional>
+
+#include "engine/page_file.h"
 #include "main_window_fixture.h"
+#include "support/unreadable_file.h"
 #include "ui/settings_file.h"
 
 namespace {
@@ -169,6 +178,144 @@ TEST_F(MainWindowTest, SecondInstanceIsRefusedAndTouchesNoSettings) {
   OnMainWindowDestroying();
   EXPECT_EQ(ReadConfig(), settings);  // nor written
   close(first);
+}
+
+TEST_F(MainWindowTest, TerminationSignalRunsTheExitSequence) {
+  // kill, a logout or Ctrl+C end the program the way 退出程序 does: the
+  // candidates of the session are saved.
+  WriteConfig("[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n");
+  LoadStartWindow();
+  forms::ListAppendRow(Candidates(), CandidateList(), {"2", "李\r\n四", "1", "2", "3", "4", "5", "6"}, false);
+  ASSERT_EQ(kill(getpid(), SIGTERM), 0);
+  QDeadlineTimer deadline(10000);
+  while (!ExitSequenceStarted() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_NE(ReadConfig().find("名字记录=王 明;1;2;3;4;5;6|李 四;1;2;3;4;5;6|\r\n"), std::string::npos);
+  EXPECT_TRUE(recorder_.Boxes().empty());
+}
+
+// A settings file that the program may not replace: whatever it held stays,
+// and the exit says once that the settings could not be saved, and where.
+struct KeptSettingsCase {
+  const char* name;
+  std::function<void(const std::string& path)> prepare;  // the file holds the stored settings
+  // Files without read bits are unreadable for everybody but root: these
+  // cases read (and write) as an unprivileged user.
+  bool unreadable_at_start = false;
+  bool unreadable_at_exit = false;
+  mode_t mode = 0;
+};
+
+void PrintTo(const KeptSettingsCase& c, std::ostream* os) { *os << c.name; }
+
+class KeptSettingsTest : public MainWindowTest, public ::testing::WithParamInterface<KeptSettingsCase> {};
+
+TEST_P(KeptSettingsTest, ExitKeepsTheFileAndSaysSo) {
+  const KeptSettingsCase& c = GetParam();
+  const std::string stored = "[设置]\r\n姓氏=王\r\n名字记录=王 明;1;2;3;4;5;6|\r\n[其它]\r\nx=1\r\n";
+  WriteConfig(stored);
+  if (c.prepare) c.prepare(ConfigPath());
+  std::unique_ptr<UnreadableFile> unprivileged;
+  if (c.unreadable_at_start) {
+    unprivileged = std::make_unique<UnreadableFile>(ConfigPath(), c.mode);
+    if (!unprivileged->Active()) GTEST_SKIP() << "this process can read a file without read bits";
+  }
+  LoadStartWindow();
+  if (!c.unreadable_at_exit) unprivileged.reset();
+  forms::ListAppendRow(Candidates(), CandidateList(), {"9", "李\r\n四", "1", "2", "3", "4", "5", "6"}, false);
+  OnMainWindowDestroying();
+  unprivileged.reset();
+
+  struct stat st {};
+  if (stat(ConfigPath().c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    chmod(ConfigPath().c_str(), 0644);
+    EXPECT_EQ(ReadConfig(), stored);
+  }
+  ASSERT_EQ(recorder_.Boxes().size(), 1u);
+  EXPECT_EQ(recorder_.Boxes()[0].text, "设置和候选名字未能保存：无法写入文件 " + ConfigPath());
+  EXPECT_EQ(recorder_.Boxes()[0].title, "提示");
+  EXPECT_EQ(recorder_.Boxes()[0].flags, platform::kMbOk | platform::kMbIconWarning);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, KeptSettingsTest,
+    ::testing::Values(
+        KeptSettingsCase{"folder",
+                         [](const std::string& path) {
+                           std::filesystem::remove(path);
+                           std::filesystem::create_directory(path);
+                         }},
+        KeptSettingsCase{"read_only", [](const std::string& path) { chmod(path.c_str(), 0444); }},
+        KeptSettingsCase{"no_permissions", nullptr, true, true, 0000},
+        // Readable again at exit: what the window holds is still not what
+        // the file stores.
+        KeptSettingsCase{"unreadable_at_start_only", nullptr, true, false, 0222}),
+    [](const ::testing::TestParamInfo<KeptSettingsCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, SettingsFileBehindASymbolicLinkIsWrittenThrough) {
+  std::filesystem::create_directory(dir_.filePath(QStringLiteral("kept")).toStdString());
+  const std::string target = dir_.filePath(QStringLiteral("kept/namesmith.ini")).toStdString();
+  std::ofstream(target, std::ios::binary) << "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n";
+  chmod(target.c_str(), 0600);
+  std::filesystem::create_symlink("kept/namesmith.ini", ConfigPath());
+  LoadStartWindow();
+  ASSERT_EQ(forms::ListRowCount(Candidates(), CandidateList()), 1);
+  forms::ListAppendRow(Candidates(), CandidateList(), {"2", "李\r\n四", "1", "2", "3", "4", "5", "6"}, false);
+  OnMainWindowDestroying();
+
+  EXPECT_TRUE(recorder_.Boxes().empty());
+  EXPECT_TRUE(std::filesystem::is_symlink(ConfigPath()));
+  EXPECT_NE(ReadConfig().find("名字记录=王 明;1;2;3;4;5;6|李 四;1;2;3;4;5;6|\r\n"), std::string::npos);
+  struct stat st {};
+  ASSERT_EQ(stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+// A program folder whose name GBK cannot hold (a user name such as søren or
+// a Korean one): the program finds its data and its settings there.
+class ForeignFolderTest : public MainWindowTest {
+ protected:
+  ForeignFolderTest() : MainWindowTest("s\xC3\xB8ren \xEA\xB9\x80") {}  // UTF-8 bytes
+};
+
+TEST_F(ForeignFolderTest, ProgramWorksFromAFolderGbkCannotName) {
+  WriteConfig("[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n");
+  LoadStartWindow();
+  databaseLoadThread.WaitProcessingEvents();
+  EXPECT_TRUE(recorder_.Boxes().empty());  // the name database was found and loaded
+  ASSERT_EQ(forms::ListRowCount(Candidates(), CandidateList()), 1);  // config.dat was read
+  ASSERT_TRUE(WritePageFile("temp.html", "<p>page</p>"));
+  EXPECT_TRUE(std::filesystem::exists(DataPath("temp.html")));
+
+  forms::ListAppendRow(Candidates(), CandidateList(), {"2", "李\r\n四", "1", "2", "3", "4", "5", "6"}, false);
+  OnMainWindowDestroying();
+  EXPECT_NE(ReadConfig().find("名字记录=王 明;1;2;3;4;5;6|李 四;1;2;3;4;5;6|\r\n"), std::string::npos);
+  EXPECT_TRUE(recorder_.Boxes().empty());
+}
+
+TEST_F(MainWindowTest, FolderWhoseNameIsNoUtf8IsNamedAtStartUp) {
+  // A folder named in a legacy encoding ("René" in Latin-1) cannot be
+  // reached again: the start-up says so, and nothing in it is replaced. (How
+  // the bad byte shows in the messages is the text conversion's business.)
+  const std::string folder = dir_.path().toStdString() + "/Ren\xE9";
+  std::filesystem::create_directory(folder);
+  const std::string stored = "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n";
+  std::ofstream(folder + "/config.dat", std::ios::binary) << stored;
+  platform::SetNativeProgramDirectoryForTesting(folder);
+  LoadStartWindow();
+  databaseLoadThread.WaitProcessingEvents();
+  ASSERT_FALSE(recorder_.Boxes().empty());
+  const std::string start_text = "程序所在的文件夹名称无法识别，数据库和设置文件都无法使用，候选名字不能保存。"
+                                 "请把程序移到其它文件夹后再运行：" + dir_.path().toStdString() + "/Ren";
+  EXPECT_EQ(recorder_.Boxes()[0].text.substr(0, start_text.size()), start_text);
+  EXPECT_EQ(recorder_.Boxes()[0].flags, platform::kMbOk | platform::kMbIconWarning);
+  EXPECT_EQ(forms::ListRowCount(Candidates(), CandidateList()), 0);
+  recorder_.Clear();
+  OnMainWindowDestroying();
+  const std::string exit_text = "设置和候选名字未能保存：无法写入文件 " + dir_.path().toStdString() + "/Ren";
+  ASSERT_EQ(recorder_.Texts().size(), 1u);
+  EXPECT_EQ(recorder_.Texts()[0].substr(0, exit_text.size()), exit_text);
+  std::ifstream in(folder + "/config.dat", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), stored);
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <csignal>
+
+#include "platform/termination_signals.h"
+
+namespace {
+
+// Processes events until `done` holds or a generous deadline passes.
+template <typename Done>
+void ProcessEventsUntil(Done done) {
+  QDeadlineTimer deadline(10000);
+  while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+class TerminationSignalsTest : public ::testing::TestWithParam<int> {
+ protected:
+  void TearDown() override { platform::StopRoutingTerminationSignals(); }
+};
+
+TEST_P(TerminationSignalsTest, FirstSignalRunsTheRequestOnTheEventLoop) {
+  int requests = 0;
+  platform::RouteTerminationSignals([&] { ++requests; });
+  ASSERT_EQ(raise(GetParam()), 0);  // the process lives on
+  EXPECT_EQ(requests, 0);           // nothing runs inside the signal handler
+  ProcessEventsUntil([&] { return requests > 0; });
+  EXPECT_EQ(requests, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalsTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == SIGTERM ? "TERM" : info.param == SIGHUP ? "HUP" : "INT");
+                         });
+
+TEST(TerminationSignalsDeathTest, SecondSignalEndsTheProcessAtOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        platform::RouteTerminationSignals([] {});
+        raise(SIGTERM);
+        raise(SIGINT);  // the exit sequence may be stuck: this one is not routed
+        std::_Exit(0);
+      },
+      ::testing::KilledBySignal(SIGINT), "");
+}
+
+TEST(TerminationSignalsIgnoredTest, AnIgnoredSignalStaysIgnored) {
+  // Started with nohup, the program keeps running when its terminal goes.
+  struct sigaction ignore {}, previous {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGHUP, &ignore, &previous);
+  int requests = 0;
+  platform::RouteTerminationSignals([&] { ++requests; });
+  raise(SIGHUP);
+  QCoreApplication::processEvents();
+  platform::StopRoutingTerminationSignals();
+  EXPECT_EQ(requests, 0);
+  struct sigaction now {};
+  sigaction(SIGHUP, &previous, &now);
+  EXPECT_EQ(now.sa_handler, SIG_IGN);
+}
+
+}  // namespace

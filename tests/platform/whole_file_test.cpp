@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+
+#include "platform/whole_file.h"
+#include "test_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  stat(path.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+class WholeFileTest : public ::testing::Test {
+ protected:
+  std::string Path(const std::string& name) const { return dir_.filePath(QString::fromStdString(name)).toStdString(); }
+  std::vector<std::string> Names(const std::string& folder = "") const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.empty() ? dir_.path().toStdString() : folder)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  QTemporaryDir dir_;
+};
+
+TEST_F(WholeFileTest, ReadTellsAMissingFileFromAnUnreadableOne) {
+  std::string content = "stale";
+  EXPECT_EQ(platform::ReadWholeFile(Path("none.dat"), &content), platform::FileRead::kMissing);
+  EXPECT_EQ(content, "");
+  Put(Path("a.dat"), std::string("x\0y", 3));
+  EXPECT_EQ(platform::ReadWholeFile(Path("a.dat"), &content), platform::FileRead::kRead);
+  EXPECT_EQ(content, std::string("x\0y", 3));
+  fs::create_directory(Path("folder.dat"));
+  fs::create_symlink("loop.dat", Path("loop.dat"));
+  for (const char* unreadable : {"folder.dat", "loop.dat"}) {
+    content = "stale";
+    EXPECT_EQ(platform::ReadWholeFile(Path(unreadable), &content), platform::FileRead::kFailed) << unreadable;
+    EXPECT_EQ(content, "") << unreadable;
+  }
+}
+
+TEST_F(WholeFileTest, KeepsTheModeOfTheFileItReplacesAndRefusesAReadOnlyOne) {
+  struct Case {
+    mode_t mode;
+    bool writable;
+  } cases[] = {{0600, true}, {0640, true}, {0664, true}, {0444, false}, {0400, false}, {0000, false}};
+  for (const Case& c : cases) {
+    const std::string path = Path("mode.dat");
+    fs::remove(path);
+    Put(path, "old");
+    chmod(path.c_str(), c.mode);
+    EXPECT_EQ(platform::WriteWholeFile(path, "new"), c.writable) << std::oct << c.mode;
+    EXPECT_EQ(Slurp(path), c.writable ? "new" : "old") << std::oct << c.mode;
+    EXPECT_EQ(ModeOf(path), c.mode) << std::oct << c.mode;
+    EXPECT_EQ(Names(), std::vector<std::string>{"mode.dat"}) << std::oct << c.mode;
+  }
+  // A folder in the file's place is not replaced either.
+  fs::remove(Path("mode.dat"));
+  fs::create_directory(Path("mode.dat"));
+  EXPECT_FALSE(platform::WriteWholeFile(Path("mode.dat"), "new"));
+  EXPECT_TRUE(fs::is_directory(Path("mode.dat")));
+}
+
+TEST_F(WholeFileTest, WritesThroughASymbolicLinkToItsTarget) {
+  fs::create_directory(Path("real"));
+  Put(Path("real/settings.ini"), "old");
+  chmod(Path("real/settings.ini").c_str(), 0600);
+  fs::create_symlink("real/settings.ini", Path("relative.dat"));
+  fs::create_symlink(Path("relative.dat"), Path("chain.dat"));
+  fs::create_symlink("real/later.ini", Path("dangling.dat"));
+  for (const char* link : {"relative.dat", "chain.dat"}) {
+    ASSERT_TRUE(platform::WriteWholeFile(Path(link), link)) << link;
+    EXPECT_TRUE(fs::is_symlink(Path(link))) << link;
+    EXPECT_EQ(Slurp(Path("real/settings.ini")), link);
+    EXPECT_EQ(ModeOf(Path("real/settings.ini")), 0600u);
+  }
+  ASSERT_TRUE(platform::WriteWholeFile(Path("dangling.dat"), "created"));
+  EXPECT_TRUE(fs::is_symlink(Path("dangling.dat")));
+  EXPECT_EQ(Slurp(Path("real/later.ini")), "created");
+  // Nothing is left beside the links or their targets.
+  EXPECT_EQ(Names(), (std::vector<std::string>{"chain.dat", "dangling.dat", "real", "relative.dat"}));
+  EXPECT_EQ(Names(Path("real")), (std::vector<std::string>{"later.ini", "settings.ini"}));
+
+  fs::create_symlink("loop.dat", Path("loop.dat"));
+  EXPECT_FALSE(platform::WriteWholeFile(Path("loop.dat"), "x"));
+  EXPECT_TRUE(fs::is_symlink(Path("loop.dat")));
+}
+
+TEST_F(WholeFileTest, WritesKilledHalfwayLeaveNoPileOfTemporaryFiles) {
+  const std::string path = Path("config.dat");
+  Put(path, "old");
+  const std::string big(100000, 'x');
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // The file size limit kills the writer in the middle of its write.
+      struct rlimit limit = {1000, 1000};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      signal(SIGXFSZ, SIG_DFL);
+      platform::WriteWholeFile(path, big);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    EXPECT_EQ(Slurp(path), "old");
+    EXPECT_LE(Names().size(), 2u);
+  }
+  ASSERT_TRUE(platform::WriteWholeFile(path, "new"));
+  EXPECT_EQ(Slurp(path), "new");
+  EXPECT_EQ(Names(), std::vector<std::string>{"config.dat"});
+}
+
+}  // namespace
