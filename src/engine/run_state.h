@@ -12,7 +12,7 @@
 
 #include "frame/split_characters.h"
 
-// One pool character with its MK_CNWord data (columns 5, 6 and 12). A record
+// One pool character with its MK_CNWord data (strokes and element). A record
 // no builder has filled has an empty character, 0 counts and no element.
 struct CharacterInfo {
   std::string character;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/generation/name_list_row.h"
 #include "engine/generation/run_inputs.h"
 #include "frame/globals.h"
 #include "platform/forms.h"
@@ -37,7 +38,7 @@ void OnAddToCandidatesSelected() {
   if (menuSourceList.empty()) return;
   const int row = forms::ListSelectedRow(kMainWindowName, menuSourceList);
   if (row < 0) return;
-  const std::string full_name = forms::ListGetCell(kMainWindowName, menuSourceList, row, 1);
+  const std::string full_name = forms::ListGetCell(kMainWindowName, menuSourceList, row, name_list_columns::kFullName);
   const std::string surname = ReadSurname();
   AddCandidateFromResultRow(menuSourceList, row, surname, GivenNameAfterFamilyName(full_name, surname));
 }

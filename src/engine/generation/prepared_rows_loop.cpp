@@ -2,6 +2,7 @@
 
 #include "engine/generation/list_sort.h"
 #include "engine/generation/main_window_controls.h"
+#include "engine/generation/name_list_row.h"
 #include "engine/generation/run_check_point.h"
 #include "engine/generation/scoring_loop.h"
 #include "engine/run_state.h"
@@ -10,8 +11,6 @@
 namespace {
 
 using run_controls::kMainWindow;
-
-constexpr int kScoreColumn = 7;
 
 class PreparedRowsLoop : public ScoringLoop {
  public:
@@ -58,7 +57,7 @@ bool ScoreIntoPreparedRows(const std::string& list) {
   for (int row = first_row + static_cast<int>(candidates) - 1; row >= first_row + filled; --row) {
     forms::ListDeleteRow(kMainWindow, list, row);
   }
-  SortListByScore(kMainWindow, list, kScoreColumn);
+  SortListByScore(kMainWindow, list, name_list_columns::kScore);
   RenumberList(kMainWindow, list);
   return true;
 }
