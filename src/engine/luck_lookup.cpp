@@ -109,7 +109,3 @@ float ThreeTalentsLuckFactor(const std::string& threeTalents) {
 }
 
 void ForgetCachedLuckWords() { memoryGeneration.fetch_add(1, std::memory_order_acq_rel); }
-
-namespace {
-const bool registered = RegisterGlobalReset(ForgetCachedLuckWords);
-}  // namespace

@@ -71,3 +71,7 @@ extern CharacterInfoTable CharacterTable;
 
 // The candidate given names of the run, in scoring order.
 extern TextArray RunGivenNames;
+
+// Empties CharacterPool, CharacterTable and RunGivenNames and releases their
+// memory.
+void ResetRunState();

@@ -7,7 +7,6 @@
 
 #include "engine/generation/name_list_row.h"
 #include "engine/generation/run_inputs.h"
-#include "frame/globals.h"
 #include "platform/forms.h"
 #include "platform/qt/control_lookup.h"
 #include "ui/candidate_entry.h"
@@ -18,7 +17,6 @@ namespace {
 
 // The list whose right click opened the menu last ("" before any).
 std::string menuSourceList;
-const bool menuSourceReset = RegisterGlobalReset([] { menuSourceList.clear(); });
 
 void PopUpFor(const char* list) {
   menuSourceList = list;
@@ -27,6 +25,8 @@ void PopUpFor(const char* list) {
 }
 
 }  // namespace
+
+void ResetResultListMenu() { menuSourceList.clear(); }
 
 void OnHighScoreListRightClicked() { PopUpFor("超级列表框_高分起名"); }
 void OnSuperAuspiciousListRightClicked() { PopUpFor("超级列表框_超吉起名"); }
