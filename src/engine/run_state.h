@@ -39,10 +39,7 @@ class CharacterInfoTable {
   void Set(size_t k, CharacterInfo info);
 
   size_t size() const { return records_.size(); }
-  bool empty() const { return records_.empty(); }
   const CharacterInfo& operator[](size_t k) const { return records_[k]; }
-  std::vector<CharacterInfo>::const_iterator begin() const { return records_.begin(); }
-  std::vector<CharacterInfo>::const_iterator end() const { return records_.end(); }
 
   // The first record (lowest index) whose character equals `character` byte
   // for byte; nullptr when none does. Same answer as a linear search from
