@@ -83,26 +83,23 @@ TEST(NameDatabaseSchema, TablesColumnsAndIndexes) {
 TEST(NameDatabaseSchema, NamedColumnPositionsMatchTheColumns) {
   struct Case {
     const char* table;
-    int position;
-    const char* column;
+    std::vector<std::pair<int, std::string>> columns;  // position, column name
   } cases[] = {
-      {"MK_CNWord", cnword_columns::kTraditional, "繁体"},
-      {"MK_CNWord", cnword_columns::kSimplifiedStrokes, "简体笔画数"},
-      {"MK_CNWord", cnword_columns::kKangxiStrokes, "繁体笔画数"},
-      {"MK_CNWord", cnword_columns::kPinyin, "拼音1"},
-      {"MK_CNWord", cnword_columns::kTonedPinyin, "拼音2"},
-      {"MK_CNWord", cnword_columns::kShengmu, "声母"},
-      {"MK_CNWord", cnword_columns::kRadical, "部首"},
-      {"MK_CNWord", cnword_columns::kElement, "五行属性"},
-      {"MK_CNWord", cnword_columns::kBasicExplanation, "基本解释"},
-      {"MK_CNWord", cnword_columns::kDetailedExplanation, "详细解释"},
-      {"MK_八一灵动数", number_columns::kLuck, "吉凶"},
-      {"MK_三才配置", three_talents_columns::kLuck, "吉凶"},
+      {"MK_CNWord",
+       {{cnword_columns::kTraditional, "繁体"}, {cnword_columns::kSimplifiedStrokes, "简体笔画数"},
+        {cnword_columns::kKangxiStrokes, "繁体笔画数"}, {cnword_columns::kPinyin, "拼音1"},
+        {cnword_columns::kTonedPinyin, "拼音2"}, {cnword_columns::kShengmu, "声母"},
+        {cnword_columns::kRadical, "部首"}, {cnword_columns::kElement, "五行属性"},
+        {cnword_columns::kBasicExplanation, "基本解释"}, {cnword_columns::kDetailedExplanation, "详细解释"}}},
+      {"MK_八一灵动数", {{number_columns::kLuck, "吉凶"}}},
+      {"MK_三才配置", {{three_talents_columns::kLuck, "吉凶"}}},
   };
   for (const Case& c : cases) {
     const NameTable* table = FindNameTable(c.table);
     ASSERT_NE(table, nullptr) << c.table;
-    ASSERT_LT(c.position, static_cast<int>(table->columns.size())) << c.table;
-    EXPECT_EQ(table->columns[c.position].name, c.column) << c.table << " " << c.position;
+    for (const auto& [position, name] : c.columns) {
+      ASSERT_LT(position, static_cast<int>(table->columns.size())) << c.table;
+      EXPECT_EQ(table->columns[position].name, name) << c.table << " " << position;
+    }
   }
 }
