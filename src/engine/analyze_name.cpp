@@ -1,5 +1,6 @@
 #include "engine/analyze_name.h"
 
+#include "engine/character_row.h"
 #include "engine/five_grids.h"
 #include "engine/luck_score.h"
 #include "engine/page_file.h"
@@ -8,24 +9,23 @@
 #include "engine/score_template.h"
 #include "engine/score_verdict.h"
 #include "frame/globals.h"
+#include "store/name_database_schema.h"
 
 namespace {
 
 // Fills position `position` from the character's MK_CNWord row when the row is
-// usable (column 12 element not empty, column 5 simplified count not 0).
+// usable (element not empty, simplified count not 0).
 void LookUpCharacter(const std::string& character, int position, NameAnalysis* record) {
-  static const std::string kSql = "select * from MK_CNWord where 汉字=?";
-  Statement stmt = NameDatabase.Query(kSql, {SqlValue::Text(character)});
-  std::string element = NameDatabase.ColumnText(stmt, 12);
-  int32_t simplified = NameDatabase.ColumnInt(stmt, 5);
+  const CharacterRow row(character);
+  std::string element = row.Element();
+  int32_t simplified = row.SimplifiedStrokes();
   if (!element.empty() && simplified != 0) {
     record->charSimplifiedStrokes[position] = simplified;
-    record->charKangxiStrokes[position] = NameDatabase.ColumnInt(stmt, 6);
+    record->charKangxiStrokes[position] = row.KangxiStrokes();
     record->charElements[position] = element;
-    record->charPinyin[position] = NameDatabase.ColumnText(stmt, 8);
-    record->charTraditional[position] = NameDatabase.ColumnText(stmt, 4);
+    record->charPinyin[position] = row.TonedPinyin();
+    record->charTraditional[position] = row.Traditional();
   }
-  NameDatabase.Finalize(stmt);
 }
 
 // Fills the luck and texts of a grid from its number's MK_八一灵动数 row (empty
@@ -34,7 +34,7 @@ float ReadGrid(GridReading* grid) {
   static const std::string kSql = "select * from MK_八一灵动数 where Id=?";
   Statement stmt = NameDatabase.Query(kSql, {SqlValue::Int(grid->number)});
   auto column = [&](int c) { return NameDatabase.ColumnText(stmt, c); };
-  grid->luck = column(1);
+  grid->luck = column(number_columns::kLuck);
   grid->summary = column(2) + "(" + column(4) + ")";
   // Column 8 follows the label 健康 and column 7 the label 含义: the columns
   // are named the other way round in the table.
@@ -55,7 +55,7 @@ float ReadThreeTalents(NameAnalysis* record) {
                                           "<BR>9、精神:",  "<BR>10、财运:", "<BR>11、健康:", "<BR>12、老运:"};
   Statement stmt = NameDatabase.Query(kSql, {SqlValue::Text(record->threeTalents)});
   auto column = [&](int c) { return NameDatabase.ColumnText(stmt, c); };
-  record->threeTalentsLuck = column(2);
+  record->threeTalentsLuck = column(three_talents_columns::kLuck);
   record->threeTalentsSummary = column(3);
   for (int i = 0; i < 12; ++i) record->threeTalentsExplanation += kLabels[i] + column(5 + i);
   record->baseLuckInfluence = column(17);

@@ -1,13 +1,12 @@
 #include "engine/birth_chart.h"
 
-#include "frame/globals.h"
 #include "platform/forms.h"
 
 BirthChart BirthChartState;
 
-namespace {
+void ResetBirthChartState() { BirthChartState = BirthChart(); }
 
-const bool kRegistered = RegisterGlobalReset([] { BirthChartState = BirthChart(); });
+namespace {
 
 const char* const kBirthChartWindow = "BirthChartWindow";
 const char* const kMainWindow = "TalvoRarUzuMain";

@@ -11,6 +11,9 @@
 // Written only by ComputeBirthChart; reset by CreateGlobals / FreeGlobals.
 extern BirthChart BirthChartState;
 
+// Puts BirthChartState back into its initial state (all texts empty).
+void ResetBirthChartState();
+
 // Recomputes the whole chart and writes it into BirthChartWindow:
 // 编辑框_八字信息 gets the five chart lines, the zodiac advice and the closing
 // note (replacing what it held), 八字五行标签 the joined element texts,

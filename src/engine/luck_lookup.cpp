@@ -7,6 +7,7 @@
 #include "engine/five_grids.h"
 #include "engine/luck_score.h"
 #include "frame/globals.h"
+#include "store/name_database_schema.h"
 #include "store/name_database_state.h"
 
 namespace {
@@ -79,7 +80,7 @@ KeptFactor WeighedAnswer(std::string (*lookUp)(Key), std::type_identity_t<Key> k
 std::string NumberLuckWord(int32_t number) {
   static const std::string kSql = "select * from MK_八一灵动数 where Id=?";
   Statement stmt = NameDatabase.Query(kSql, {SqlValue::Int(number)});
-  std::string luck = NameDatabase.ColumnText(stmt, 1);
+  std::string luck = NameDatabase.ColumnText(stmt, number_columns::kLuck);
   NameDatabase.Finalize(stmt);
   return luck;
 }
@@ -87,7 +88,7 @@ std::string NumberLuckWord(int32_t number) {
 std::string ThreeTalentsLuckWord(const std::string& threeTalents) {
   static const std::string kSql = "select * from MK_三才配置 where 三才=?";
   Statement stmt = NameDatabase.Query(kSql, {SqlValue::Text(threeTalents)});
-  std::string luck = NameDatabase.ColumnText(stmt, 2);
+  std::string luck = NameDatabase.ColumnText(stmt, three_talents_columns::kLuck);
   NameDatabase.Finalize(stmt);
   return luck;
 }
@@ -108,7 +109,3 @@ float ThreeTalentsLuckFactor(const std::string& threeTalents) {
 }
 
 void ForgetCachedLuckWords() { memoryGeneration.fetch_add(1, std::memory_order_acq_rel); }
-
-namespace {
-const bool registered = RegisterGlobalReset(ForgetCachedLuckWords);
-}  // namespace

@@ -1,15 +1,14 @@
 #include "engine/run_state.h"
 
 #include "engine/luck_lookup.h"
-#include "frame/globals.h"
 
 TextArray CharacterPool;
 CharacterInfoTable CharacterTable;
 TextArray RunGivenNames;
 
 namespace {
-
 constexpr int kKeyCount = 1 << 16;
+}  // namespace
 
 void ResetRunState() {
   CharacterPool.clear();
@@ -18,10 +17,6 @@ void ResetRunState() {
   RunGivenNames.clear();
   RunGivenNames.shrink_to_fit();
 }
-
-const bool registered = RegisterGlobalReset(ResetRunState);
-
-}  // namespace
 
 void CharacterInfoTable::Reset(size_t count) {
   records_.clear();

@@ -12,7 +12,7 @@
 
 #include "frame/split_characters.h"
 
-// One pool character with its MK_CNWord data (columns 5, 6 and 12). A record
+// One pool character with its MK_CNWord data (strokes and element). A record
 // no builder has filled has an empty character, 0 counts and no element.
 struct CharacterInfo {
   std::string character;
@@ -39,10 +39,7 @@ class CharacterInfoTable {
   void Set(size_t k, CharacterInfo info);
 
   size_t size() const { return records_.size(); }
-  bool empty() const { return records_.empty(); }
   const CharacterInfo& operator[](size_t k) const { return records_[k]; }
-  std::vector<CharacterInfo>::const_iterator begin() const { return records_.begin(); }
-  std::vector<CharacterInfo>::const_iterator end() const { return records_.end(); }
 
   // The first record (lowest index) whose character equals `character` byte
   // for byte; nullptr when none does. Same answer as a linear search from
@@ -71,3 +68,7 @@ extern CharacterInfoTable CharacterTable;
 
 // The candidate given names of the run, in scoring order.
 extern TextArray RunGivenNames;
+
+// Empties CharacterPool, CharacterTable and RunGivenNames and releases their
+// memory.
+void ResetRunState();

@@ -1,6 +1,6 @@
 #include "frame/globals.h"
 
-#include <vector>
+#include "frame/modules.h"
 
 SqliteDatabase NameDatabase;
 InMemoryDll SkinModule;
@@ -11,11 +11,6 @@ std::string rememberedSurname;
 int32_t skinCycleCounter = 0;
 
 namespace {
-
-std::vector<std::function<void()>>& Resets() {
-  static std::vector<std::function<void()>> resets;
-  return resets;
-}
 
 void ResetOwnGlobals() {
   SkinModule = InMemoryDll();
@@ -30,17 +25,12 @@ void ResetOwnGlobals() {
 
 }  // namespace
 
-bool RegisterGlobalReset(std::function<void()> reset) {
-  Resets().push_back(std::move(reset));
-  return true;
-}
-
 void CreateGlobals() {
   ResetOwnGlobals();
-  for (auto& reset : Resets()) reset();
+  ResetModules();
 }
 
 void FreeGlobals() {
   ResetOwnGlobals();
-  for (auto& reset : Resets()) reset();
+  ResetModules();
 }

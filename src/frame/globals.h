@@ -1,12 +1,11 @@
 // The program-wide objects and variables that live from ProgramEntry to
 // ProgramExit. Modules that own further run state (the generation engine, the
-// birth chart, the windows) keep it in their own files and register a reset
-// with RegisterGlobalReset, so CreateGlobals and FreeGlobals reach all of it.
+// birth chart, the windows) keep it in their own files; their resets are
+// listed in frame/modules.h, so CreateGlobals and FreeGlobals reach all of it.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <thread>
 
@@ -38,14 +37,10 @@ extern std::string rememberedSurname;
 extern int32_t skinCycleCounter;
 
 // Puts every global of this header into its initial state ("" texts, 0
-// numbers), then runs every registered reset. Called once by ProgramEntry
+// numbers), then runs every module's reset (ResetModules). Called once by ProgramEntry
 // before any window exists (and by tests).
 void CreateGlobals();
 
-// Releases every global text and array and runs every registered reset. Does
+// Releases every global text and array and runs every module's reset. Does
 // not close NameDatabase's connection (the main window's teardown did).
 void FreeGlobals();
-
-// Adds `reset` to the routines that CreateGlobals and FreeGlobals run; a
-// module registers once, from a static initialiser of its own file.
-bool RegisterGlobalReset(std::function<void()> reset);

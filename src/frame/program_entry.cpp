@@ -2,23 +2,8 @@
 
 #include <QApplication>
 
-#include <vector>
-
 #include "frame/globals.h"
-
-namespace {
-
-std::vector<void (*)()>& Initialisers() {
-  static std::vector<void (*)()> list;
-  return list;
-}
-
-}  // namespace
-
-bool RegisterModuleInitialiser(void (*initialiser)()) {
-  Initialisers().push_back(initialiser);
-  return true;
-}
+#include "frame/modules.h"
 
 void ProgramExit() { FreeGlobals(); }
 
@@ -26,7 +11,7 @@ int ProgramEntry(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("namesmith"));
   CreateGlobals();
-  for (auto initialiser : Initialisers()) initialiser();
+  InitialiseModules();
   LoadStartWindow();
   app.exec();
   ProgramExit();

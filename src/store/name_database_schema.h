@@ -24,6 +24,29 @@ const std::vector<NameTable>& NameDatabaseTables();
 // The table of that name, or null when there is none.
 const NameTable* FindNameTable(const std::string& name);
 
+// The 0-based positions, in NameDatabaseTables' order, of the columns that the
+// program reads by position from a whole-row select.
+namespace cnword_columns {  // MK_CNWord
+constexpr int kTraditional = 4;           // 繁体
+constexpr int kSimplifiedStrokes = 5;     // 简体笔画数
+constexpr int kKangxiStrokes = 6;         // 繁体笔画数
+constexpr int kPinyin = 7;                // 拼音1
+constexpr int kTonedPinyin = 8;           // 拼音2
+constexpr int kShengmu = 9;               // 声母
+constexpr int kRadical = 11;              // 部首
+constexpr int kElement = 12;              // 五行属性
+constexpr int kBasicExplanation = 14;     // 基本解释
+constexpr int kDetailedExplanation = 15;  // 详细解释
+}  // namespace cnword_columns
+
+namespace number_columns {  // MK_八一灵动数
+constexpr int kLuck = 1;  // 吉凶
+}  // namespace number_columns
+
+namespace three_talents_columns {  // MK_三才配置
+constexpr int kLuck = 2;  // 吉凶
+}  // namespace three_talents_columns
+
 struct NameIndex {
   std::string name;
   std::string table;

@@ -1,5 +1,6 @@
 #include "ui/candidate_entry.h"
 
+#include "engine/generation/name_list_row.h"
 #include "platform/forms.h"
 #include "ui/texts.h"
 
@@ -13,9 +14,9 @@ void AddCandidateFromResultRow(const std::string& list, int row, const std::stri
   const std::string entry = family_name + "\r\n" + given_name;
   const int count = forms::ListRowCount(kCandidateWindowName, kCandidateList);
   for (int i = 0; i < count; ++i) {
-    if (forms::ListGetCell(kCandidateWindowName, kCandidateList, i, 1) == entry) return;
+    if (forms::ListGetCell(kCandidateWindowName, kCandidateList, i, name_list_columns::kFullName) == entry) return;
   }
   forms::Cells cells = {std::to_string(count + 1), entry};
-  for (int column = 2; column <= 7; ++column) cells.push_back(forms::ListGetCell(kMainWindowName, list, row, column));
+  for (int column = name_list_columns::kFullName + 1; column <= name_list_columns::kScore; ++column) cells.push_back(forms::ListGetCell(kMainWindowName, list, row, column));
   forms::ListAppendRow(kCandidateWindowName, kCandidateList, cells, false);
 }

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include "engine/generation/name_list_row.h"
 #include "platform/forms.h"
 #include "platform/qt/control_lookup.h"
 #include "ui/name_list_details.h"
@@ -60,7 +61,7 @@ void OnCandidateListRightClicked() {
 
 void OnDeleteCandidateSelected() {
   const int row = forms::ListSelectedRow(kCandidateWindowName, kCandidateList);
-  if (row < 0 || forms::ListGetCell(kCandidateWindowName, kCandidateList, row, 1).empty()) return;
+  if (row < 0 || forms::ListGetCell(kCandidateWindowName, kCandidateList, row, name_list_columns::kFullName).empty()) return;
   forms::ListDeleteRow(kCandidateWindowName, kCandidateList, row);
   const int count = forms::ListRowCount(kCandidateWindowName, kCandidateList);
   for (int i = 1; i <= count; ++i) {

@@ -1,12 +1,12 @@
 #include "ui/export_text.h"
 
+#include "engine/generation/name_list_row.h"
+
 namespace {
 
 constexpr const char* kColumnGap = "    ";
 constexpr const char* kLineEnd = "\r\n";
 constexpr int kEntriesPerLine = 8;
-constexpr int kNameColumn = 1;
-constexpr int kScoreColumn = 7;
 
 std::string CellOf(const std::vector<std::string>& cells, int column) {
   return column < static_cast<int>(cells.size()) ? cells[column] : std::string();
@@ -28,7 +28,7 @@ ExportText::ExportText(bool compact, int columns, std::string header, bool join_
 
 void ExportText::AddRow(const std::vector<std::string>& cells) {
   if (compact_) {
-    body_ += CellOf(cells, kNameColumn) + "[" + CellOf(cells, kScoreColumn) + "]\t";
+    body_ += CellOf(cells, name_list_columns::kFullName) + "[" + CellOf(cells, name_list_columns::kScore) + "]\t";
     if (++entries_in_line_ == kEntriesPerLine) {
       body_ += kLineEnd;
       entries_in_line_ = 0;
@@ -37,7 +37,7 @@ void ExportText::AddRow(const std::vector<std::string>& cells) {
   }
   for (int column = 0; column < columns_; ++column) {
     std::string cell = CellOf(cells, column);
-    if (column == kNameColumn && join_name_lines_) cell = WithoutLineBreaks(std::move(cell));
+    if (column == name_list_columns::kFullName && join_name_lines_) cell = WithoutLineBreaks(std::move(cell));
     body_ += cell;
     if (column + 1 < columns_) body_ += kColumnGap;
   }

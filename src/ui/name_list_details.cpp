@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/generation/name_list_row.h"
 #include "engine/generation/run_inputs.h"
 #include "frame/show_message.h"
 #include "platform/forms.h"
@@ -25,7 +26,7 @@ struct NameParts {
 int SelectedName(const std::string& window, const std::string& list, std::string* full_name) {
   const int row = forms::ListSelectedRow(window, list);
   if (row < 0) return -1;
-  *full_name = forms::ListGetCell(window, list, row, 1);
+  *full_name = forms::ListGetCell(window, list, row, name_list_columns::kFullName);
   return full_name->empty() ? -1 : row;
 }
 

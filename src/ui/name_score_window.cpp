@@ -118,7 +118,7 @@ void OnScoreClicked() {
   // A name already listed keeps its row and its date: the page is rewritten
   // but neither the chart nor the list changes.
   const std::string fullName = family + "\r\n" + given;
-  for (const std::string& listed : forms::ListGetColumn(kNameScoreWindowName, kScoreList, 1)) {
+  for (const std::string& listed : forms::ListGetColumn(kNameScoreWindowName, kScoreList, name_list_columns::kFullName)) {
     if (listed == fullName) return;
   }
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "engine/generation/name_list_row.h"
 #include "engine/generation/run_inputs.h"
-#include "frame/globals.h"
 #include "platform/forms.h"
 #include "platform/qt/control_lookup.h"
 #include "ui/candidate_entry.h"
@@ -17,7 +17,6 @@ namespace {
 
 // The list whose right click opened the menu last ("" before any).
 std::string menuSourceList;
-const bool menuSourceReset = RegisterGlobalReset([] { menuSourceList.clear(); });
 
 void PopUpFor(const char* list) {
   menuSourceList = list;
@@ -26,6 +25,8 @@ void PopUpFor(const char* list) {
 }
 
 }  // namespace
+
+void ResetResultListMenu() { menuSourceList.clear(); }
 
 void OnHighScoreListRightClicked() { PopUpFor("超级列表框_高分起名"); }
 void OnSuperAuspiciousListRightClicked() { PopUpFor("超级列表框_超吉起名"); }
@@ -37,7 +38,7 @@ void OnAddToCandidatesSelected() {
   if (menuSourceList.empty()) return;
   const int row = forms::ListSelectedRow(kMainWindowName, menuSourceList);
   if (row < 0) return;
-  const std::string full_name = forms::ListGetCell(kMainWindowName, menuSourceList, row, 1);
+  const std::string full_name = forms::ListGetCell(kMainWindowName, menuSourceList, row, name_list_columns::kFullName);
   const std::string surname = ReadSurname();
   AddCandidateFromResultRow(menuSourceList, row, surname, GivenNameAfterFamilyName(full_name, surname));
 }

@@ -2,6 +2,9 @@
 // result row into the candidate list.
 #pragma once
 
+// Forgets the list that opened the menu last (none before any right click).
+void ResetResultListMenu();
+
 // Right clicks on 超级列表框_高分起名, 超级列表框_超吉起名 and
 // 超级列表框_组合列表: each remembers its list as the menu's source and pops up
 // the main window's menu 记录列表菜单 at the mouse.

@@ -1,7 +1,6 @@
 #include "ui/skins.h"
 
 #include "frame/globals.h"
-#include "frame/program_entry.h"
 #include "ui/skin_host.h"
 
 namespace {
@@ -9,8 +8,6 @@ namespace {
 // The kit's routine, called natively with its six arguments as 32-bit values.
 using SkinAttachRoutine = int32_t (*)(uint32_t data, uint32_t size, uint32_t password, int32_t adjustment1,
                                       int32_t adjustment2, int32_t adjustment3);
-
-const bool skinModuleRegistered = RegisterModuleInitialiser(&LoadSkinModule);
 
 void ApplySkinAt(int position) { ApplySkin(SkinAtPosition(position)); }
 

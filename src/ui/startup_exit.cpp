@@ -42,10 +42,6 @@ namespace {
 // exit sequence, and the exit sequence runs once.
 bool startupRefused = false;
 bool exitSequenceDone = false;
-const bool lifeStateReset = RegisterGlobalReset([] {
-  startupRefused = false;
-  exitSequenceDone = false;
-});
 
 QWidget* MainWindowWidget() { return platform::FindWindowByName(QString::fromLatin1(kMainWindowName)); }
 
@@ -137,6 +133,11 @@ void OnMainWindowDestroying() {
 }
 
 bool ExitSequenceStarted() { return exitSequenceDone; }
+
+void ResetMainWindowLifeState() {
+  startupRefused = false;
+  exitSequenceDone = false;
+}
 
 void OnWaitingWindowDestroying() {}
 void OnWaitingPanelPressed() {}

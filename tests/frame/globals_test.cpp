@@ -1,23 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "engine/generation/poem_char_boxes.h"
+#include "engine/run_state.h"
 #include "frame/globals.h"
 
-namespace {
-
-// A module's own global, reset through RegisterGlobalReset as the modules do.
-std::string module_text;
-const bool module_registered = RegisterGlobalReset([] { module_text.clear(); });
-
-}  // namespace
-
 TEST(Globals, CreateGlobalsLeavesEveryGlobalEmpty) {
-  ASSERT_TRUE(module_registered);
   configFilePath = "/x/config.dat";
   generationPaused = 1;
   generationStopRequested = 1;
   rememberedSurname = "张";
   skinCycleCounter = 3;
-  module_text = "left over";
+  // Globals that modules own in their own files.
+  CharacterPool = {"张", "李"};
+  PoemCharBoxes.Replace({{"PoemWindow", "编辑框_诗字"}});
 
   CreateGlobals();
   EXPECT_EQ(configFilePath, "");
@@ -25,7 +20,8 @@ TEST(Globals, CreateGlobalsLeavesEveryGlobalEmpty) {
   EXPECT_EQ(generationStopRequested.load(), 0);
   EXPECT_EQ(rememberedSurname, "");
   EXPECT_EQ(skinCycleCounter, 0);
-  EXPECT_EQ(module_text, "");
+  EXPECT_TRUE(CharacterPool.empty());
+  EXPECT_TRUE(PoemCharBoxes.Snapshot().empty());
   EXPECT_EQ(NameDatabase.GetHandle(), nullptr);
   EXPECT_EQ(NameDatabase.Query("select 1"), nullptr);
 }

@@ -79,3 +79,27 @@ TEST(NameDatabaseSchema, TablesColumnsAndIndexes) {
   EXPECT_EQ(NameDatabaseIndexes()[2].name, "NewIndex3");
   EXPECT_EQ(FindNameTable("MK_none"), nullptr);
 }
+
+TEST(NameDatabaseSchema, NamedColumnPositionsMatchTheColumns) {
+  struct Case {
+    const char* table;
+    std::vector<std::pair<int, std::string>> columns;  // position, column name
+  } cases[] = {
+      {"MK_CNWord",
+       {{cnword_columns::kTraditional, "繁体"}, {cnword_columns::kSimplifiedStrokes, "简体笔画数"},
+        {cnword_columns::kKangxiStrokes, "繁体笔画数"}, {cnword_columns::kPinyin, "拼音1"},
+        {cnword_columns::kTonedPinyin, "拼音2"}, {cnword_columns::kShengmu, "声母"},
+        {cnword_columns::kRadical, "部首"}, {cnword_columns::kElement, "五行属性"},
+        {cnword_columns::kBasicExplanation, "基本解释"}, {cnword_columns::kDetailedExplanation, "详细解释"}}},
+      {"MK_八一灵动数", {{number_columns::kLuck, "吉凶"}}},
+      {"MK_三才配置", {{three_talents_columns::kLuck, "吉凶"}}},
+  };
+  for (const Case& c : cases) {
+    const NameTable* table = FindNameTable(c.table);
+    ASSERT_NE(table, nullptr) << c.table;
+    for (const auto& [position, name] : c.columns) {
+      ASSERT_LT(position, static_cast<int>(table->columns.size())) << c.table;
+      EXPECT_EQ(table->columns[position].name, name) << c.table << " " << position;
+    }
+  }
+}

@@ -11,8 +11,7 @@
 void RebuildCharacterTable();
 
 // The MK_CNWord data of `character` as a record: the character, simplified
-// strokes (column 5), Kangxi strokes (column 6) and element (column 12); 0,
-// 0 and "" without a row (also while the load has not copied the table).
+// strokes, Kangxi strokes and element; 0, 0 and "" without a row (also while the load has not copied the table).
 CharacterInfo ReadCharacterInfo(const std::string& character);
 
 // The usability test of a character: its element is not empty and its
@@ -20,8 +19,7 @@ CharacterInfo ReadCharacterInfo(const std::string& character);
 bool IsUsableCharacter(const CharacterInfo& info);
 
 // Fills record k (0-based) of CharacterTable for pool element k from its
-// MK_CNWord row (simplified strokes column 5, Kangxi strokes column 6,
-// element column 12; 0, 0 and "" without a row) and returns whether the
+// MK_CNWord row (as ReadCharacterInfo reads it) and returns whether the
 // element is usable: its element is not empty and its simplified stroke
 // count is not 0. Only usable elements start a candidate.
 bool FillCharacterRecord(size_t k);

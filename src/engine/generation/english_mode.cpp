@@ -1,5 +1,6 @@
 #include "engine/generation/english_mode.h"
 
+#include "engine/character_row.h"
 #include "engine/generation/english_name_key.h"
 #include "engine/generation/main_window_controls.h"
 #include "engine/generation/mode_controls.h"
@@ -13,10 +14,6 @@ namespace {
 
 using run_controls::kMainWindow;
 
-// MK_CNWord columns.
-constexpr int kPinyinColumn = 7;
-constexpr int kShengmuColumn = 9;
-
 // MK_EName columns.
 constexpr int kIndexColumn = 1;
 constexpr int kIndex2Column = 2;
@@ -27,12 +24,8 @@ constexpr int kMeanColumn = 9;
 
 // The initial of `character` from the dictionary; "" when it has no row.
 std::string InitialOf(const std::string& character) {
-  static const std::string kSql = "select * from MK_CNWord where 汉字=?";
-  Statement stmt = NameDatabase.Query(kSql, {SqlValue::Text(character)});
-  std::string initial =
-      CharacterInitial(NameDatabase.ColumnText(stmt, kShengmuColumn), NameDatabase.ColumnText(stmt, kPinyinColumn));
-  NameDatabase.Finalize(stmt);
-  return initial;
+  const CharacterRow row(character);
+  return CharacterInitial(row.Shengmu(), row.Pinyin());
 }
 
 // The style value of the checked radio button; the buttons are tested in

@@ -1,12 +1,6 @@
 #include "engine/generation/generation_char_settings.h"
 
-#include "frame/globals.h"
-
 FixedCharSettings GenerationCharSettings;
-
-namespace {
-const bool registered = RegisterGlobalReset([] { GenerationCharSettings.Reset(); });
-}  // namespace
 
 FixedCharFields FixedCharSettings::Get() const {
   std::lock_guard<std::mutex> guard(mutex_);

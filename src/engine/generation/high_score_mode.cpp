@@ -23,11 +23,9 @@ namespace texts = run_texts;
 
 class HighScoreLoop : public ScoringLoop {
  public:
-  // Rows the list already holds when the loop starts count against the row
-  // limit too; the loop counts its own rows instead of asking the list after
-  // every candidate (nobody else adds or removes rows while a run is active).
-  explicit HighScoreLoop(int32_t threshold)
-      : threshold_(threshold), rows_before_(forms::ListRowCount(kMainWindow, kHighScoreList)) {}
+  // Every start empties the list, so the loop's own rows are all the list
+  // holds; it counts them instead of asking the list after every candidate.
+  explicit HighScoreLoop(int32_t threshold) : threshold_(threshold) {}
 
  protected:
   bool WaitsWhilePaused() const override { return true; }
@@ -50,19 +48,12 @@ class HighScoreLoop : public ScoringLoop {
   }
 
   bool AfterScored() override {
-    // The pause button comes alive with the first row (enabling it again
-    // after every later candidate would change nothing).
-    if (nextRow() == 2 && !pause_enabled_) {
-      forms::SetEnabled(kMainWindow, kHighScorePause, true);
-      pause_enabled_ = true;
-    }
-    return rows_before_ + (nextRow() - 1) < kHighScoreRowLimit;
+    EnablePauseOnFirstRow(kHighScorePause);
+    return nextRow() - 1 < kHighScoreRowLimit;
   }
 
  private:
   int32_t threshold_;
-  int32_t rows_before_;
-  bool pause_enabled_ = false;
 };
 
 class HighScoreMode : public NamingMode {

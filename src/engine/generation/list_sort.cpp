@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "engine/generation/main_window_controls.h"
+#include "engine/generation/name_list_row.h"
 #include "platform/forms.h"
 
 namespace {
 
-constexpr int kScoreColumn = 7;
-
 void SortAndRenumber(const std::string& list) {
-  SortListByScore(run_controls::kMainWindow, list, kScoreColumn);
+  SortListByScore(run_controls::kMainWindow, list, name_list_columns::kScore);
   RenumberList(run_controls::kMainWindow, list);
   // The run kept its last row in view; the best names are now at the top.
   forms::ListEnsureVisible(run_controls::kMainWindow, list, 0);

@@ -1,13 +1,8 @@
 #include "engine/generation/poem_char_boxes.h"
 
-#include "frame/globals.h"
 #include "platform/forms.h"
 
 PoemCharBoxList PoemCharBoxes;
-
-namespace {
-const bool registered = RegisterGlobalReset([] { PoemCharBoxes.Clear(); });
-}  // namespace
 
 std::vector<PoemCharBox> PoemCharBoxList::Snapshot() const {
   std::lock_guard<std::mutex> guard(mutex_);

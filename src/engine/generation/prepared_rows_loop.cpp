@@ -2,6 +2,7 @@
 
 #include "engine/generation/list_sort.h"
 #include "engine/generation/main_window_controls.h"
+#include "engine/generation/name_list_row.h"
 #include "engine/generation/run_check_point.h"
 #include "engine/generation/scoring_loop.h"
 #include "engine/run_state.h"
@@ -11,11 +12,9 @@ namespace {
 
 using run_controls::kMainWindow;
 
-constexpr int kScoreColumn = 7;
-
 class PreparedRowsLoop : public ScoringLoop {
  public:
-  PreparedRowsLoop(const std::string& list, int first_row) : list_(list), first_row_(first_row) {}
+  explicit PreparedRowsLoop(const std::string& list) : list_(list) {}
 
   // The rows filled so far.
   int RowsAdded() const { return nextRow() - 1; }
@@ -25,7 +24,7 @@ class PreparedRowsLoop : public ScoringLoop {
   bool Accepts(int32_t) const override { return true; }
 
   void AddRow(const std::string&, const std::string&, forms::Cells cells) override {
-    const int row = first_row_ + nextRow() - 1;
+    const int row = nextRow() - 1;
     forms::ListSetImage(kMainWindow, list_, row, 0);
     for (size_t column = 0; column < cells.size(); ++column) {
       forms::ListSetCell(kMainWindow, list_, row, static_cast<int>(column), cells[column]);
@@ -34,31 +33,28 @@ class PreparedRowsLoop : public ScoringLoop {
 
  private:
   const std::string& list_;
-  int first_row_;
 };
 
 }  // namespace
 
 bool ScoreIntoPreparedRows(const std::string& list) {
-  // The start buttons empty the list first, so the blank rows normally start
-  // at row 0; rows that were there already are left as they are.
-  const int first_row = forms::ListRowCount(kMainWindow, list);
+  // The start buttons empty the list first, so the blank rows start at row 0.
   const size_t candidates = RunGivenNames.size();
   for (size_t i = 0; i < candidates; ++i) {
     forms::ListAppendRow(kMainWindow, list, forms::Cells(), /*select_and_show=*/false);
     RunYield();
   }
 
-  PreparedRowsLoop loop(list, first_row);
+  PreparedRowsLoop loop(list);
   if (!loop.Run()) return false;
 
   // The rows below the last filled one stayed blank: every skipped candidate
   // left one at the end.
   const int filled = loop.RowsAdded();
-  for (int row = first_row + static_cast<int>(candidates) - 1; row >= first_row + filled; --row) {
+  for (int row = static_cast<int>(candidates) - 1; row >= filled; --row) {
     forms::ListDeleteRow(kMainWindow, list, row);
   }
-  SortListByScore(kMainWindow, list, kScoreColumn);
+  SortListByScore(kMainWindow, list, name_list_columns::kScore);
   RenumberList(kMainWindow, list);
   return true;
 }

@@ -7,9 +7,9 @@
 
 #include <string>
 
-// Runs the loop over RunGivenNames into `list` of the main window. When it
-// went through: removes the rows that stayed blank from the end, sorts the
-// list by score (column 7, highest first) and numbers it from 1, and returns
-// true. Returns false when a stop request ended it; the blank rows then stay
+// Runs the loop over RunGivenNames into `list` of the main window, which the
+// start emptied. When it went through: removes the rows that stayed blank
+// from the end, sorts the list by score (column 7, highest first) and numbers
+// it from 1, and returns true. Returns false when a stop request ended it; the blank rows then stay
 // and nothing is sorted.
 bool ScoreIntoPreparedRows(const std::string& list);

@@ -35,6 +35,12 @@ bool ScoringLoop::Run() {
   return !RunStopRequested();
 }
 
+void ScoringLoop::EnablePauseOnFirstRow(const std::string& pause_button) {
+  if (next_row_ != 2 || pause_enabled_) return;
+  forms::SetEnabled(run_controls::kMainWindow, pause_button, true);
+  pause_enabled_ = true;
+}
+
 void ScoringLoop::ShowProgress(const std::string& text) const {
   using run_controls::kMainWindow;
   using run_controls::kStatusLabel;

@@ -39,10 +39,16 @@ class ScoringLoop {
   // the pause text stays until the run goes on.
   void ShowProgress(const std::string& text) const;
 
+  // Enables the main window's `pause_button` once the loop has written its
+  // first row (enabling it again after every later candidate would change
+  // nothing, so it is done once).
+  void EnablePauseOnFirstRow(const std::string& pause_button);
+
   size_t candidateCount() const { return candidate_count_; }  // N
   int32_t nextRow() const { return next_row_; }                // n
 
  private:
   size_t candidate_count_ = 0;
   int32_t next_row_ = 1;
+  bool pause_enabled_ = false;
 };

@@ -49,17 +49,12 @@ class SuperAuspiciousLoop : public ScoringLoop {
   }
 
   bool AfterScored() override {
-    // The pause button comes alive with the first row.
-    if (nextRow() == 2 && !pause_enabled_) {
-      forms::SetEnabled(kMainWindow, kSuperPause, true);
-      pause_enabled_ = true;
-    }
+    EnablePauseOnFirstRow(kSuperPause);
     return true;
   }
 
  private:
   int32_t threshold_;
-  bool pause_enabled_ = false;
 };
 
 class SuperAuspiciousMode : public NamingMode {

@@ -1,8 +1,8 @@
 #include "ui/pages/character_page.h"
 
+#include "engine/character_row.h"
 #include "engine/page_file.h"
 #include "engine/page_template.h"
-#include "frame/globals.h"
 
 namespace {
 
@@ -60,17 +60,14 @@ const std::string& CharacterPageTemplate() {
 
 std::string CharacterPage(const std::string& text) {
   // Bound, not pasted: a typed text holding a double quote simply has no row.
-  Statement stmt = NameDatabase.Query("select * from MK_CNWord where 汉字=?", {SqlValue::Text(text)});
-  auto column = [&](int c) { return NameDatabase.ColumnText(stmt, c); };
-  std::string page = FillTemplate(CharacterPageTemplate(), {{"{汉字}", HtmlEscape(text)},
-                                                            {"{拼音}", column(8)},
-                                                            {"{简体笔划}", column(5)},
-                                                            {"{部首}", column(11)},
-                                                            {"{繁体笔划}", column(6)},
-                                                            {"{基本解释}", column(14)},
-                                                            {"{详细解释}", column(15)}});
-  NameDatabase.Finalize(stmt);
-  return page;
+  const CharacterRow row(text);
+  return FillTemplate(CharacterPageTemplate(), {{"{汉字}", HtmlEscape(text)},
+                                                {"{拼音}", row.TonedPinyin()},
+                                                {"{简体笔划}", row.SimplifiedStrokesText()},
+                                                {"{部首}", row.Radical()},
+                                                {"{繁体笔划}", row.KangxiStrokesText()},
+                                                {"{基本解释}", row.BasicExplanation()},
+                                                {"{详细解释}", row.DetailedExplanation()}});
 }
 
 bool WriteCharacterPage(const std::string& character, int k) {

@@ -1,0 +1,23 @@
+#include "frame/modules.h"
+
+#include "engine/birth_chart.h"
+#include "engine/generation/generation_char_settings.h"
+#include "engine/generation/poem_char_boxes.h"
+#include "engine/luck_lookup.h"
+#include "engine/run_state.h"
+#include "ui/result_lists.h"
+#include "ui/skins.h"
+#include "ui/startup_exit.h"
+
+void ResetModules() {
+  ResetMainWindowLifeState();
+  ResetBirthChartState();
+  ResetResultListMenu();
+  GenerationCharSettings.Reset();
+  PoemCharBoxes.Clear();
+  // The run state before the kept luck words, as a run's own start does.
+  ResetRunState();
+  ForgetCachedLuckWords();
+}
+
+void InitialiseModules() { LoadSkinModule(); }
