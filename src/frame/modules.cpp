@@ -6,6 +6,7 @@
 #include "engine/luck_lookup.h"
 #include "engine/run_state.h"
 #include "ui/result_lists.h"
+#include "ui/settings_file.h"
 #include "ui/skins.h"
 #include "ui/startup_exit.h"
 
@@ -13,6 +14,7 @@ void ResetModules() {
   ResetMainWindowLifeState();
   ResetBirthChartState();
   ResetResultListMenu();
+  ResetSettingsFileState();
   GenerationCharSettings.Reset();
   PoemCharBoxes.Clear();
   // The run state before the kept luck words, as a run's own start does.

@@ -14,7 +14,6 @@ namespace {
 
 // Whether config.dat was there at start-up but could not be read.
 bool settingsUnreadable = false;
-const bool unreadableReset = RegisterGlobalReset([] { settingsUnreadable = false; });
 
 std::string Read(const char* key) {
   if (settingsUnreadable) return "";
@@ -28,6 +27,8 @@ std::string Read(const char* key) {
 double AsNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
 }  // namespace
+
+void ResetSettingsFileState() { settingsUnreadable = false; }
 
 void RestoreSettings() {
   // A program folder that cannot be reached by its name may lead to another

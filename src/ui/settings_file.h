@@ -15,3 +15,6 @@ void RestoreSettings();
 // do not hold what it stores, and writing them would lose it. True when every
 // key was written.
 bool SaveSettings();
+
+// Forgets that the last RestoreSettings could not read the file.
+void ResetSettingsFileState();
