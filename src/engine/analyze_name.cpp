@@ -2,6 +2,7 @@
 
 #include "engine/character_row.h"
 #include "engine/five_grids.h"
+#include "engine/luck_lookup.h"
 #include "engine/luck_score.h"
 #include "engine/page_file.h"
 #include "engine/page_template.h"
@@ -31,8 +32,7 @@ void LookUpCharacter(const std::string& character, int position, NameAnalysis* r
 // Fills the luck and texts of a grid from its number's MK_八一灵动数 row (empty
 // columns when there is none) and returns the luck word's factor.
 float ReadGrid(GridReading* grid) {
-  static const std::string kSql = "select * from MK_八一灵动数 where Id=?";
-  Statement stmt = NameDatabase.Query(kSql, {SqlValue::Int(grid->number)});
+  Statement stmt = QueryNumberRow(grid->number);
   auto column = [&](int c) { return NameDatabase.ColumnText(stmt, c); };
   grid->luck = column(number_columns::kLuck);
   grid->summary = column(2) + "(" + column(4) + ")";
@@ -49,11 +49,10 @@ float ReadGrid(GridReading* grid) {
 // Fills the three-talent texts from the MK_三才配置 row of record->threeTalents
 // and returns the luck word's factor.
 float ReadThreeTalents(NameAnalysis* record) {
-  static const std::string kSql = "select * from MK_三才配置 where 三才=?";
   static const char* const kLabels[12] = {"1、总论:",      "<BR>2、性格:",  "<BR>3、意志:",  "<BR>4、事业:",
                                           "<BR>5、家庭:",  "<BR>6、婚姻:",  "<BR>7、子女:",  "<BR>8、社交:",
                                           "<BR>9、精神:",  "<BR>10、财运:", "<BR>11、健康:", "<BR>12、老运:"};
-  Statement stmt = NameDatabase.Query(kSql, {SqlValue::Text(record->threeTalents)});
+  Statement stmt = QueryThreeTalentsRow(record->threeTalents);
   auto column = [&](int c) { return NameDatabase.ColumnText(stmt, c); };
   record->threeTalentsLuck = column(three_talents_columns::kLuck);
   record->threeTalentsSummary = column(3);

@@ -77,17 +77,25 @@ KeptFactor WeighedAnswer(std::string (*lookUp)(Key), std::type_identity_t<Key> k
 
 }  // namespace
 
-std::string NumberLuckWord(int32_t number) {
+Statement QueryNumberRow(int32_t number) {
   static const std::string kSql = "select * from MK_八一灵动数 where Id=?";
-  Statement stmt = NameDatabase.Query(kSql, {SqlValue::Int(number)});
+  return NameDatabase.Query(kSql, {SqlValue::Int(number)});
+}
+
+Statement QueryThreeTalentsRow(const std::string& threeTalents) {
+  static const std::string kSql = "select * from MK_三才配置 where 三才=?";
+  return NameDatabase.Query(kSql, {SqlValue::Text(threeTalents)});
+}
+
+std::string NumberLuckWord(int32_t number) {
+  Statement stmt = QueryNumberRow(number);
   std::string luck = NameDatabase.ColumnText(stmt, number_columns::kLuck);
   NameDatabase.Finalize(stmt);
   return luck;
 }
 
 std::string ThreeTalentsLuckWord(const std::string& threeTalents) {
-  static const std::string kSql = "select * from MK_三才配置 where 三才=?";
-  Statement stmt = NameDatabase.Query(kSql, {SqlValue::Text(threeTalents)});
+  Statement stmt = QueryThreeTalentsRow(threeTalents);
   std::string luck = NameDatabase.ColumnText(stmt, three_talents_columns::kLuck);
   NameDatabase.Finalize(stmt);
   return luck;
