@@ -6,11 +6,13 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include "controls/main_window_controls.h"
+#include "platform/qt_text.h"
 #include "ui/main_window.h"
 #include "ui/main_window_commands.h"
+#include "ui/result_lists.h"
 #include "ui/skins.h"
 #include "ui/web_links.h"
-#include "ui/result_lists.h"
 
 namespace {
 
@@ -115,7 +117,7 @@ void MainWindow::BuildMenus() {
 
 void MainWindow::BuildToolbar() {
   auto* toolbar = new QToolBar(this);
-  toolbar->setObjectName(QStringLiteral(u"工具条1"));
+  toolbar->setObjectName(platform::FromGbk(main_controls::kToolbar));
   toolbar->setMovable(false);
   toolbar->setFloatable(false);
   toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

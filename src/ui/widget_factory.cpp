@@ -1,5 +1,7 @@
 #include "ui/widget_factory.h"
 
+
+#include "platform/qt_text.h"
 #include <QVBoxLayout>
 
 QPushButton* NamedButton(const QString& name, const QString& caption, Handler clicked) {
@@ -80,8 +82,8 @@ QLabel* PlaceLabel(QLabel* label, QWidget* parent, int x, int y, int width, int 
 
 void PlaceDateFields(QWidget* parent, const std::vector<DateField>& fields, int combo_y) {
   for (const DateField& f : fields) {
-    Place(NamedCombo(QString::fromUtf16(f.combo)), parent, f.x, combo_y, f.width, 20);
-    PlaceLabel(NamedLabel(QString::fromUtf16(f.unit_label), QString::fromUtf16(f.unit)), parent, f.unit_x, 14, 16,
+    Place(NamedCombo(platform::FromGbk(f.combo)), parent, f.x, combo_y, f.width, 20);
+    PlaceLabel(NamedLabel(platform::FromGbk(f.unit_label), QString::fromUtf16(f.unit)), parent, f.unit_x, 14, 16,
                24);
   }
 }

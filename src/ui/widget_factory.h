@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <string>
 #include <vector>
 
 #include "platform/qt/report_list_view.h"
@@ -48,9 +49,9 @@ QLabel* PlaceLabel(QLabel* label, QWidget* parent, int x, int y, int width, int 
 // One date combo box of a window with its unit label (年, 月, ...): the
 // combo box at (x, combo_y) `width` wide, the label at (unit_x, 14).
 struct DateField {
-  const char16_t* combo;
+  const std::string& combo;  // names, GBK
   int x, width;
-  const char16_t* unit_label;
+  const std::string& unit_label;
   const char16_t* unit;
   int unit_x;
 };
