@@ -7,6 +7,7 @@
 namespace detail_controls {
 
 inline const std::string kDetailWindow = "NameDetailWindow";
+inline const std::string kDetailForm = "TalvoRarUzuConten";  // also finds the window
 inline const std::string kDetailSeparator = "分组框4";
 inline const std::string kDetailTabs = "高级选择夹1";
 // The browser of tab t (from 0) is named this prefix + (t + 1).

@@ -17,8 +17,10 @@ inline const std::string kStatusBar = "状态条1";
 inline const std::string kToolbar = "工具条1";
 inline const std::string kMenuStyler = "超级菜单1";
 inline const std::string kMediaPlayer = "媒体播放1";
-// The menu item that opens the mode page (menu items are named by their captions).
+// Menus and menu items are named by their captions: the item that opens the
+// mode page, and the result lists' pop-up menu.
 inline const std::string kModeMenuItem = "模式选择";
+inline const std::string kListMenu = "记录列表菜单";
 
 // The progress panel shown during a run.
 inline const std::string kProgressShape = "外形框_运行过程显示";
@@ -72,8 +74,14 @@ inline constexpr int kPoemNamesPage = 2;
 inline const std::string kPoetList = "超级列表框_诗人列表";
 inline const std::string kPoemTitles = "超级列表框_诗词残";
 inline const std::string kPoemView = "网页浏览框1";
+inline const std::string kUsePoemButton = "按钮2";
 inline const std::string kPoemCharGroup = "分组框_诗词字符";
+inline const std::string kPoemCharScroll = "poemCharScroll";
+inline const std::string kPoemCharPanel = "poemCharPanel";
 inline const std::string kPoemCharTemplate = "选择框1";
+inline const std::string kSelectAllCharsButton = "按钮3";
+inline const std::string kInvertCharsButton = "按钮6";
+inline const std::string kClearCharsButton = "按钮4";
 inline const std::string kPoemGenerate = "按钮_诗词起名";
 inline const std::string kPoemList = "超级列表框_诗名列表";
 

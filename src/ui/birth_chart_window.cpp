@@ -26,16 +26,16 @@ class BirthChartWindow : public QWidget {
     // checking one unchecks the other.
     auto* choice = Place(new QGroupBox, this, 6, 6, 778, 48);
     choice->setObjectName(platform::FromGbk(kDateChoiceGroup));
-    Place(NamedRadio(platform::FromGbk(kNamingDateRadio), QStringLiteral(u"使用起名日期:")), choice, 8, 14, 114, 24)
+    Place(NamedRadio(kNamingDateRadio, QStringLiteral(u"使用起名日期:")), choice, 8, 14, 114, 24)
         ->setChecked(true);
-    PlaceLabel(NamedLabel(platform::FromGbk(kNamingDateLabel), QString()), choice, 128, 14, 158, 24);
-    Place(NamedRadio(platform::FromGbk(kCustomDateRadio), QStringLiteral(u"自定义日期:")), choice, 297, 14, 100, 24);
-    PlaceLabel(NamedLabel(platform::FromGbk(kBirthDateLabel), QStringLiteral(u"出生日期:")), choice, 399, 14, 64, 24);
+    PlaceLabel(NamedLabel(kNamingDateLabel, QString()), choice, 128, 14, 158, 24);
+    Place(NamedRadio(kCustomDateRadio, QStringLiteral(u"自定义日期:")), choice, 297, 14, 100, 24);
+    PlaceLabel(NamedLabel(kBirthDateLabel, QStringLiteral(u"出生日期:")), choice, 399, 14, 64, 24);
     PlaceDateFields(choice, {{kChartYearCombo, 459, 56, kYearUnitLabel, u"年", 515},
                              {kChartMonthCombo, 532, 40, kMonthUnitLabel, u"月", 573},
                              {kChartDayCombo, 590, 40, kDayUnitLabel, u"日", 631},
                              {kChartHourCombo, 647, 40, kHourUnitLabel, u"时", 687}}, 16);
-    Place(NamedButton(platform::FromGbk(kQueryButton), QStringLiteral(u"查询"), &OnBirthChartQueryClicked), choice,
+    Place(NamedButton(kQueryButton, QStringLiteral(u"查询"), &OnBirthChartQueryClicked), choice,
           714, 11, 50, 30);
 
     // The result. The two labels are never shown: they carry the chart's
@@ -45,8 +45,8 @@ class BirthChartWindow : public QWidget {
     auto* chart = Place(new QPlainTextEdit, result, 6, 9, 764, 392);
     chart->setObjectName(platform::FromGbk(kChartEdit));
     chart->setReadOnly(true);
-    PlaceLabel(NamedLabel(platform::FromGbk(kElementsLabel), QString()), result, 32, 320, 248, 40)->hide();
-    PlaceLabel(NamedLabel(platform::FromGbk(kMissingLabel), QString()), result, 640, 328, 40, 32)->hide();
+    PlaceLabel(NamedLabel(kElementsLabel, QString()), result, 32, 320, 248, 40)->hide();
+    PlaceLabel(NamedLabel(kMissingLabel, QString()), result, 640, 328, 40, 32)->hide();
 
     OnBirthChartWindowCreated();
   }

@@ -21,6 +21,8 @@ void AddCandidateFromResultRow(const std::string& list, int row, const std::stri
     if (forms::ListGetCell(kCandidateWindow, kCandidateList, i, name_list_columns::kFullName) == entry) return;
   }
   forms::Cells cells = {std::to_string(count + 1), entry};
-  for (int column = name_list_columns::kFullName + 1; column <= name_list_columns::kScore; ++column) cells.push_back(forms::ListGetCell(main_controls::kMainWindow, list, row, column));
+  for (int column = name_list_columns::kFullName + 1; column <= name_list_columns::kScore; ++column) {
+    cells.push_back(forms::ListGetCell(main_controls::kMainWindow, list, row, column));
+  }
   forms::ListAppendRow(kCandidateWindow, kCandidateList, cells, false);
 }

@@ -29,17 +29,17 @@ class CandidateNamesWindow : public QWidget {
     auto* group_content = new QWidget;
     auto* group_layout = new QVBoxLayout(group_content);
     group_layout->setContentsMargins(0, 0, 0, 0);
-    group_layout->addWidget(NamedList(platform::FromGbk(kCandidateList), NameListColumns(),
+    group_layout->addWidget(NamedList(kCandidateList, NameListColumns(),
                                       &OnCandidateListDoubleClicked, &OnCandidateListRightClicked));
     group_layout->addWidget(
-        NamedButton(platform::FromGbk(kCandidateExport), QStringLiteral(u"导出列表"), &OnCandidateExportClicked),
+        NamedButton(kCandidateExport, QStringLiteral(u"导出列表"), &OnCandidateExportClicked),
         0, Qt::AlignLeft);
     layout->addWidget(
         Group(QStringLiteral(u"姓名列表(双击姓名可查看详细解释,右键点击姓名可以删除不要的记录)"), group_content));
-    menu_ = new QMenu(QStringLiteral(u"记录列表菜单"), this);
-    menu_->setObjectName(QStringLiteral(u"记录列表菜单"));
-    QAction* remove = menu_->addAction(QStringLiteral(u"删除名单"));
-    remove->setObjectName(QStringLiteral(u"删除名单"));
+    menu_ = new QMenu(platform::FromGbk(kCandidateMenu), this);
+    menu_->setObjectName(platform::FromGbk(kCandidateMenu));
+    QAction* remove = menu_->addAction(platform::FromGbk(kRemoveItem));
+    remove->setObjectName(platform::FromGbk(kRemoveItem));
     connect(remove, &QAction::triggered, [] { OnDeleteCandidateSelected(); });
     OnCandidateWindowCreated();
   }
@@ -65,7 +65,9 @@ void OnCandidateListRightClicked() {
 
 void OnDeleteCandidateSelected() {
   const int row = forms::ListSelectedRow(kCandidateWindow, kCandidateList);
-  if (row < 0 || forms::ListGetCell(kCandidateWindow, kCandidateList, row, name_list_columns::kFullName).empty()) return;
+  if (row < 0 || forms::ListGetCell(kCandidateWindow, kCandidateList, row, name_list_columns::kFullName).empty()) {
+    return;
+  }
   forms::ListDeleteRow(kCandidateWindow, kCandidateList, row);
   const int count = forms::ListRowCount(kCandidateWindow, kCandidateList);
   for (int i = 1; i <= count; ++i) {

@@ -28,7 +28,7 @@ class WordPageWindow : public QWidget {
  public:
   explicit WordPageWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(platform::FromGbk(kWordPageWindow));
-    setProperty(platform::kFormNameProperty, QStringLiteral("TalvoRarUzuConten"));
+    setProperty(platform::kFormNameProperty, platform::FromGbk(kWordPageForm));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(876, 534);
     toolbar_ = BuildPageToolbar(this, &OnWordPageToolbarClicked);
@@ -80,14 +80,14 @@ WordPageWindow* FindWordPageWindow() {
 void LoadCharacterLookupWindow(QWidget* owner) {
   auto* window = new QWidget(owner, Qt::Window);
   window->setObjectName(platform::FromGbk(kLookupWindow));
-  window->setProperty(platform::kFormNameProperty, QStringLiteral("TalvoRarUzuWord"));
+  window->setProperty(platform::kFormNameProperty, platform::FromGbk(kLookupForm));
   window->setWindowTitle(QStringLiteral(u"汉字查询"));
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowModality(Qt::ApplicationModal);
   window->resize(267, 69);
-  PlaceLabel(NamedLabel(platform::FromGbk(kPromptLabel), QStringLiteral(u"请输入要查询的汉字:")), window, 16, 8, 136, 16);
+  PlaceLabel(NamedLabel(kPromptLabel, QStringLiteral(u"请输入要查询的汉字:")), window, 16, 8, 136, 16);
   Place(new QLineEdit, window, 160, 6, 32, 20)->setObjectName(platform::FromGbk(kCharacterBox));
-  Place(NamedButton(platform::FromGbk(kLookupButton), QStringLiteral(u"查询"), &OnLookupClicked), window, 208, 3, 48, 30);
+  Place(NamedButton(kLookupButton, QStringLiteral(u"查询"), &OnLookupClicked), window, 208, 3, 48, 30);
   window->show();
 }
 

@@ -81,9 +81,9 @@ void OnGenerationCharLabelReleased() {
   window->setWindowModality(Qt::ApplicationModal);
   window->resize(498, 257);
 
-  auto* none = NamedRadio(platform::FromGbk(generation_char_controls::kNoFixedCharRadio), QStringLiteral(u"不设置辈份"));
-  auto* second = NamedRadio(platform::FromGbk(generation_char_controls::kSecondCharRadio), QStringLiteral(u"第  二  个字设定为"));
-  auto* third = NamedRadio(platform::FromGbk(generation_char_controls::kThirdCharRadio), QStringLiteral(u"第  三  个字设定为"));
+  auto* none = NamedRadio(kNoFixedCharRadio, QStringLiteral(u"不设置辈份"));
+  auto* second = NamedRadio(kSecondCharRadio, QStringLiteral(u"第  二  个字设定为"));
+  auto* third = NamedRadio(kThirdCharRadio, QStringLiteral(u"第  三  个字设定为"));
   none->setChecked(true);
   auto* group = new QButtonGroup(window);
   for (QRadioButton* radio : {none, second, third}) group->addButton(radio);
@@ -92,9 +92,9 @@ void OnGenerationCharLabelReleased() {
   auto* button_layout = new QHBoxLayout(buttons);
   button_layout->setContentsMargins(0, 0, 0, 0);
   button_layout->addStretch();
-  button_layout->addWidget(NamedButton(platform::FromGbk(generation_char_controls::kOkButton), QStringLiteral(u"确定"), &OnGenerationCharOkClicked));
+  button_layout->addWidget(NamedButton(kOkButton, QStringLiteral(u"确定"), &OnGenerationCharOkClicked));
   button_layout->addWidget(
-      NamedButton(platform::FromGbk(generation_char_controls::kCancelButton), QStringLiteral(u"取消"), &OnGenerationCharCancelClicked));
+      NamedButton(kCancelButton, QStringLiteral(u"取消"), &OnGenerationCharCancelClicked));
 
   auto* layout = new QVBoxLayout(window);
   layout->addWidget(new QLabel(QStringLiteral(u"设置后生成名字较少,且很难取得高分名字")));

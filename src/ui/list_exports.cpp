@@ -158,8 +158,8 @@ void OnEnglishExportClicked() {
 }
 
 void OnCandidateExportClicked() {
-  RunListExport({candidate_controls::kCandidateWindow, candidate_controls::kCandidateExport, candidate_controls::kCandidateList, nullptr, kNameListFile, 8,
-                 kNameListHeader, true});
+  RunListExport({candidate_controls::kCandidateWindow, candidate_controls::kCandidateExport,
+                 candidate_controls::kCandidateList, nullptr, kNameListFile, 8, kNameListHeader, true});
 }
 
 void OnClassicExportClicked() {

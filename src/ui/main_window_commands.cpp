@@ -21,6 +21,8 @@
 #include "ui/widget_factory.h"
 
 using namespace main_controls;
+namespace chart = birth_chart_controls;
+namespace score = name_score_controls;
 
 namespace {
 
@@ -42,31 +44,31 @@ void ShowOwnedBy(QWidget* window, QWidget* owner, Qt::WindowModality modality) {
 }
 
 void ShowBirthChartWindow() {
-  QWidget* window = platform::FindWindowByName(platform::FromGbk(birth_chart_controls::kBirthChartWindow));
+  QWidget* window = platform::FindWindowByName(platform::FromGbk(chart::kBirthChartWindow));
   ShowOwnedBy(window, Main(), Qt::NonModal);
   const std::string date = forms::GetText(kMainWindow, kYearCombo) + "年" +
                            forms::GetText(kMainWindow, kMonthCombo) + "月" +
                            forms::GetText(kMainWindow, kDayCombo) + "日" +
                            forms::GetText(kMainWindow, kHourCombo) + "时";
-  forms::SetText(birth_chart_controls::kBirthChartWindow, birth_chart_controls::kNamingDateLabel, date);
-  FillCombo(Combo(birth_chart_controls::kBirthChartWindow, birth_chart_controls::kChartYearCombo), YearItems(), kDefaultYearIndex);
-  FillCombo(Combo(birth_chart_controls::kBirthChartWindow, birth_chart_controls::kChartMonthCombo), MonthItems(), 0);
-  FillCombo(Combo(birth_chart_controls::kBirthChartWindow, birth_chart_controls::kChartDayCombo), DayItems(), 0);
-  FillCombo(Combo(birth_chart_controls::kBirthChartWindow, birth_chart_controls::kChartHourCombo), HourItems(), 0);
+  forms::SetText(chart::kBirthChartWindow, chart::kNamingDateLabel, date);
+  FillCombo(Combo(chart::kBirthChartWindow, chart::kChartYearCombo), YearItems(), kDefaultYearIndex);
+  FillCombo(Combo(chart::kBirthChartWindow, chart::kChartMonthCombo), MonthItems(), 0);
+  FillCombo(Combo(chart::kBirthChartWindow, chart::kChartDayCombo), DayItems(), 0);
+  FillCombo(Combo(chart::kBirthChartWindow, chart::kChartHourCombo), HourItems(), 0);
 }
 
 void OpenNameScoreWindow() {
   LoadNameScoreWindow();
-  forms::SetText(name_score_controls::kNameScoreWindow, name_score_controls::kScoreGivenNameBox,
+  forms::SetText(score::kNameScoreWindow, score::kScoreGivenNameBox,
                  platform::ReadIniValue(configFilePath, kSettingsSection, "评分名字"));
-  forms::SetText(name_score_controls::kNameScoreWindow, name_score_controls::kScoreSurnameBox, forms::GetText(kMainWindow, kSurnameBox));
+  forms::SetText(score::kNameScoreWindow, score::kScoreSurnameBox, forms::GetText(kMainWindow, kSurnameBox));
   // Appended: a window opened anew has empty lists.
   const std::pair<const std::string&, QStringList> lists[] = {
-      {name_score_controls::kScoreYearCombo, YearItems()},  {name_score_controls::kScoreMonthCombo, MonthItems()},
-      {name_score_controls::kScoreDayCombo, DayItems()},    {name_score_controls::kScoreHourCombo, HourItems()},
-      {name_score_controls::kScoreMinuteCombo, MinuteItems()}};
+      {score::kScoreYearCombo, YearItems()}, {score::kScoreMonthCombo, MonthItems()},
+      {score::kScoreDayCombo, DayItems()},   {score::kScoreHourCombo, HourItems()},
+      {score::kScoreMinuteCombo, MinuteItems()}};
   for (const auto& [name, items] : lists) {
-    if (QComboBox* combo = Combo(name_score_controls::kNameScoreWindow, name)) {
+    if (QComboBox* combo = Combo(score::kNameScoreWindow, name)) {
       combo->addItems(items);
       combo->setCurrentIndex(items == YearItems() ? kDefaultYearIndex : 0);
     }

@@ -130,29 +130,29 @@ QWidget* MainWindow::BuildModePage() {
   grid->addWidget(WrappingRow(
       {Field({new QLabel(QStringLiteral(u"姓氏:")), surname}),
        Field({new QLabel(QStringLiteral(u"性别:")),
-              NamedCombo(platform::FromGbk(kSexCombo), {QStringLiteral(u"男"), QStringLiteral(u"女")})}),
+              NamedCombo(kSexCombo, {QStringLiteral(u"男"), QStringLiteral(u"女")})}),
        Field({new QLabel(QStringLiteral(u"名字个数:")),
-              NamedCombo(platform::FromGbk(kNameLengthCombo), {QStringLiteral(u"一字"), QStringLiteral(u"二字")})}),
+              NamedCombo(kNameLengthCombo, {QStringLiteral(u"一字"), QStringLiteral(u"二字")})}),
        generation_label,
-       Field({new QLabel(QStringLiteral(u"公历出生日期(即阳历):")), NamedCombo(platform::FromGbk(kYearCombo)),
-              new QLabel(QStringLiteral(u"年")), NamedCombo(platform::FromGbk(kMonthCombo)),
-              new QLabel(QStringLiteral(u"月")), NamedCombo(platform::FromGbk(kDayCombo)),
-              new QLabel(QStringLiteral(u"日")), NamedCombo(platform::FromGbk(kHourCombo)),
-              new QLabel(QStringLiteral(u"时")), NamedCombo(platform::FromGbk(kMinuteCombo)),
+       Field({new QLabel(QStringLiteral(u"公历出生日期(即阳历):")), NamedCombo(kYearCombo),
+              new QLabel(QStringLiteral(u"年")), NamedCombo(kMonthCombo),
+              new QLabel(QStringLiteral(u"月")), NamedCombo(kDayCombo),
+              new QLabel(QStringLiteral(u"日")), NamedCombo(kHourCombo),
+              new QLabel(QStringLiteral(u"时")), NamedCombo(kMinuteCombo),
               new QLabel(QStringLiteral(u"分"))})}));
 
   auto* modes = new QButtonGroup(group);
   QRadioButton* radios[] = {
-      NamedRadio(platform::FromGbk(kClassicRadio), QStringLiteral(u"经典起名"), &OnClassicModeClicked),
-      NamedRadio(platform::FromGbk(kHighScoreRadio), QStringLiteral(u"高分起名"), &OnHighScoreModeClicked),
-      NamedRadio(platform::FromGbk(kSuperAuspiciousRadio), QStringLiteral(u"超吉起名(五行起名)"),
+      NamedRadio(kClassicRadio, QStringLiteral(u"经典起名"), &OnClassicModeClicked),
+      NamedRadio(kHighScoreRadio, QStringLiteral(u"高分起名"), &OnHighScoreModeClicked),
+      NamedRadio(kSuperAuspiciousRadio, QStringLiteral(u"超吉起名(五行起名)"),
                  &OnSuperAuspiciousModeClicked),
-      NamedRadio(platform::FromGbk(kCombinationRadio), QStringLiteral(u"组合起名"), &OnCombinationModeClicked),
-      NamedRadio(platform::FromGbk(kPoemRadio), QStringLiteral(u"诗词起名"), &OnPoemModeClicked),
-      NamedRadio(platform::FromGbk(kNicknameRadio), QStringLiteral(u"起小名"), &OnNicknameModeClicked),
-      NamedRadio(platform::FromGbk(kEnglishRadio), QStringLiteral(u"起英文名"), &OnEnglishModeClicked)};
+      NamedRadio(kCombinationRadio, QStringLiteral(u"组合起名"), &OnCombinationModeClicked),
+      NamedRadio(kPoemRadio, QStringLiteral(u"诗词起名"), &OnPoemModeClicked),
+      NamedRadio(kNicknameRadio, QStringLiteral(u"起小名"), &OnNicknameModeClicked),
+      NamedRadio(kEnglishRadio, QStringLiteral(u"起英文名"), &OnEnglishModeClicked)};
   radios[0]->setChecked(true);
-  QPushButton* start = NamedButton(platform::FromGbk(kStartButton), QStringLiteral(u"开始起名"), &OnStartNamingClicked);
+  QPushButton* start = NamedButton(kStartButton, QStringLiteral(u"开始起名"), &OnStartNamingClicked);
   start->setEnabled(false);
   for (QRadioButton* radio : radios) modes->addButton(radio);
   grid->addWidget(WrappingRow({new QLabel(QStringLiteral(u"请选择起名模式:")), radios[0], radios[1], radios[2],
@@ -164,15 +164,15 @@ QWidget* MainWindow::BuildModePage() {
 }
 
 QWidget* MainWindow::BuildHighScorePage() {
-  QPushButton* stop = NamedButton(platform::FromGbk(kHighScoreStop), QStringLiteral(u"停止"), &OnHighScoreStopClicked);
+  QPushButton* stop = NamedButton(kHighScoreStop, QStringLiteral(u"停止"), &OnHighScoreStopClicked);
   stop->setEnabled(false);
   return Column(
       {Row({Title(QStringLiteral(u"高 分 模 式")),
-            NamedButton(platform::FromGbk(kHighScoreAgain), QStringLiteral(u"生成名字"), &OnHighScoreGenerateClicked),
-            NamedButton(platform::FromGbk(kHighScorePause), QStringLiteral(u"暂停"), &OnHighScorePauseClicked), stop,
-            NamedButton(platform::FromGbk(kHighScoreExport), QStringLiteral(u"导出列表"), &OnHighScoreExportClicked),
-            NamedCheck(platform::FromGbk(kHighScoreNamesOnly), QStringLiteral(u"只导出姓名和评分"))}),
-       Group(kListGroupWithCandidates, NamedList(platform::FromGbk(kHighScoreList), NameListColumns(),
+            NamedButton(kHighScoreAgain, QStringLiteral(u"生成名字"), &OnHighScoreGenerateClicked),
+            NamedButton(kHighScorePause, QStringLiteral(u"暂停"), &OnHighScorePauseClicked), stop,
+            NamedButton(kHighScoreExport, QStringLiteral(u"导出列表"), &OnHighScoreExportClicked),
+            NamedCheck(kHighScoreNamesOnly, QStringLiteral(u"只导出姓名和评分"))}),
+       Group(kListGroupWithCandidates, NamedList(kHighScoreList, NameListColumns(),
                                                  &OnHighScoreListDoubleClicked, &OnHighScoreListRightClicked))});
 }
 
@@ -180,7 +180,7 @@ QWidget* MainWindow::BuildPoemPage() {
   auto* tabs = new QTabWidget;
   tabs->setObjectName(platform::FromGbk(kPoemTabs));
 
-  auto* poets = NamedList(platform::FromGbk(kPoetList),
+  auto* poets = NamedList(kPoetList,
                           {{QStringLiteral(u"编号"), 50}, {QStringLiteral(u"诗人"), 80}});
   // Queued: the poet's poems are listed once the list has finished its own
   // change (the listing lets the window handle events, and a key press
@@ -189,7 +189,7 @@ QWidget* MainWindow::BuildPoemPage() {
   connect(poets, &platform::ReportListView::selectedRowChanged, poets, [] { OnPoetListChanged(); },
           Qt::QueuedConnection);
   connect(poets, &platform::ReportListView::clicked, [] { OnPoetSelected(); });
-  auto* poems = NamedList(platform::FromGbk(kPoemTitles),
+  auto* poems = NamedList(kPoemTitles,
                           {{QStringLiteral(u"编号"), 50}, {QStringLiteral(u"诗词标题"), 160}});
   connect(poems, &platform::ReportListView::selectedRowChanged, [] { OnPoemListChanged(); });
   connect(poems, &platform::ReportListView::clicked, [] { OnPoemSelected(); });
@@ -202,7 +202,7 @@ QWidget* MainWindow::BuildPoemPage() {
   poems->setMaximumWidth(250);
   choose_layout->addWidget(poets);
   choose_layout->addWidget(poems);
-  choose_layout->addWidget(Column({poem_view, NamedButton(QStringLiteral(u"按钮2"), QStringLiteral(u"使用此诗词"),
+  choose_layout->addWidget(Column({poem_view, NamedButton(kUsePoemButton, QStringLiteral(u"使用此诗词"),
                                                           &OnUsePoemClicked)},
                                   0),
                            1);
@@ -210,16 +210,16 @@ QWidget* MainWindow::BuildPoemPage() {
 
   QGroupBox* characters = BuildPoemCharGroup();  // holds the template 选择框1
   tabs->addTab(Column({characters,
-                       Row({NamedButton(QStringLiteral(u"按钮3"), QStringLiteral(u"全选"), &OnSelectAllCharsClicked),
-                            NamedButton(QStringLiteral(u"按钮6"), QStringLiteral(u"反选"), &OnInvertCharsClicked),
-                            NamedButton(QStringLiteral(u"按钮4"), QStringLiteral(u"全清"), &OnClearCharsClicked),
-                            NamedButton(platform::FromGbk(kPoemGenerate), QStringLiteral(u"生成"),
+                       Row({NamedButton(kSelectAllCharsButton, QStringLiteral(u"全选"), &OnSelectAllCharsClicked),
+                            NamedButton(kInvertCharsButton, QStringLiteral(u"反选"), &OnInvertCharsClicked),
+                            NamedButton(kClearCharsButton, QStringLiteral(u"全清"), &OnClearCharsClicked),
+                            NamedButton(kPoemGenerate, QStringLiteral(u"生成"),
                                         &OnPoemGenerateClicked)})},
                       0),
                QStringLiteral(u"诗词取名"));
 
   tabs->addTab(Column({Group(QStringLiteral(u"姓名列表(双击姓名可查看详细解释)"),
-                             NamedList(platform::FromGbk(kPoemList), NameListColumns(),
+                             NamedList(kPoemList, NameListColumns(),
                                        &OnPoemNameListDoubleClicked))}),
                QStringLiteral(u"生成名字"));
   return tabs;
@@ -230,12 +230,12 @@ QWidget* MainWindow::BuildCombinationPage() {
   characters->setObjectName(platform::FromGbk(kCombinationText));
   return Column(
       {Title(QStringLiteral(u"组 合 模 式")), Group(QStringLiteral(u"请在此处输入要组合的字"), characters),
-       Row({NamedButton(platform::FromGbk(kCombinationGenerate), QStringLiteral(u"生成名字"), &OnCombinationGenerateClicked),
-            NamedButton(platform::FromGbk(kCombinationStop), QStringLiteral(u"停止"), &OnCombinationStopClicked),
-            NamedButton(platform::FromGbk(kCombinationExport), QStringLiteral(u"导出列表"),
+       Row({NamedButton(kCombinationGenerate, QStringLiteral(u"生成名字"), &OnCombinationGenerateClicked),
+            NamedButton(kCombinationStop, QStringLiteral(u"停止"), &OnCombinationStopClicked),
+            NamedButton(kCombinationExport, QStringLiteral(u"导出列表"),
                         &OnCombinationExportClicked),
-            NamedCheck(platform::FromGbk(kCombinationNamesOnly), QStringLiteral(u"只导出姓名和评分"))}),
-       Group(kListGroupWithCandidates, NamedList(platform::FromGbk(kCombinationList), NameListColumns(),
+            NamedCheck(kCombinationNamesOnly, QStringLiteral(u"只导出姓名和评分"))}),
+       Group(kListGroupWithCandidates, NamedList(kCombinationList, NameListColumns(),
                                                  &OnCombinationListDoubleClicked, &OnCombinationListRightClicked))});
 }
 
@@ -245,23 +245,22 @@ QWidget* MainWindow::BuildNicknamePage() {
   style_layout->setContentsMargins(0, 0, 0, 0);
   style_layout->addWidget(new QLabel(QStringLiteral(u"小名样式:")));
   auto* group = new QButtonGroup(styles);
-  const QString names[] = {platform::FromGbk(kPatternDouble), platform::FromGbk(kPatternLittle),
-                           platform::FromGbk(kPatternSuffix), platform::FromGbk(kPatternDear)};
+  const std::string* const names[] = {&kPatternDouble, &kPatternLittle, &kPatternSuffix, &kPatternDear};
   const QString captions[] = {QStringLiteral(u"AA型"), QStringLiteral(u"小A型"), QStringLiteral(u"A儿型"),
                               QStringLiteral(u"阿A型")};
   for (int i = 0; i < 4; ++i) {
-    QRadioButton* radio = NamedRadio(names[i], captions[i]);
+    QRadioButton* radio = NamedRadio(*names[i], captions[i]);
     radio->setChecked(i == 0);
     group->addButton(radio);
     style_layout->addWidget(radio);
   }
   style_layout->addWidget(
-      NamedButton(platform::FromGbk(kNicknameGenerate), QStringLiteral(u"生成名字"), &OnNicknameGenerateClicked));
+      NamedButton(kNicknameGenerate, QStringLiteral(u"生成名字"), &OnNicknameGenerateClicked));
   style_layout->addWidget(
-      NamedButton(platform::FromGbk(kNicknameExport), QStringLiteral(u"导出列表"), &OnNicknameExportClicked));
+      NamedButton(kNicknameExport, QStringLiteral(u"导出列表"), &OnNicknameExportClicked));
   style_layout->addStretch();
   return Column({styles, Group(QStringLiteral(u"姓名列表(双击姓名可查看详细解释)"),
-                               NamedList(platform::FromGbk(kNicknameList), NameListColumns(),
+                               NamedList(kNicknameList, NameListColumns(),
                                          &OnNicknameListDoubleClicked))});
 }
 
@@ -275,9 +274,9 @@ QWidget* MainWindow::BuildEnglishPage() {
   sex_layout->setContentsMargins(0, 0, 0, 0);
   auto* group = new QButtonGroup(sexes);
   sex_layout->addWidget(new QLabel(QStringLiteral(u"性别设置:")));
-  QRadioButton* radios[] = {NamedRadio(platform::FromGbk(kStyleMasculine), QStringLiteral(u"男性化")),
-                            NamedRadio(platform::FromGbk(kStyleFeminine), QStringLiteral(u"女性化")),
-                            NamedRadio(platform::FromGbk(kStyleNeutral), QStringLiteral(u"中性化"))};
+  QRadioButton* radios[] = {NamedRadio(kStyleMasculine, QStringLiteral(u"男性化")),
+                            NamedRadio(kStyleFeminine, QStringLiteral(u"女性化")),
+                            NamedRadio(kStyleNeutral, QStringLiteral(u"中性化"))};
   radios[0]->setChecked(true);
   for (QRadioButton* radio : radios) {
     group->addButton(radio);
@@ -286,16 +285,16 @@ QWidget* MainWindow::BuildEnglishPage() {
   sex_layout->addStretch();
   const QStringList lengths = {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")};
   auto* english_list =
-      NamedList(platform::FromGbk(kEnglishList),
+      NamedList(kEnglishList,
                 {{QStringLiteral(u"编号"), 60}, {QStringLiteral(u"英文名"), 100},
                  {QStringLiteral(u"中文读音"), 200}, {QStringLiteral(u"相关含义"), 280}},
                 &OnEnglishNameDoubleClicked);
   return Column(
       {Row({new QLabel(QStringLiteral(u"姓氏:")), surname, new QLabel(QStringLiteral(u"名字:")), given}), sexes,
-       Row({new QLabel(QStringLiteral(u"名字长度:")), NamedCombo(platform::FromGbk(kMinLengthCombo), lengths),
-            new QLabel(QStringLiteral("-")), NamedCombo(platform::FromGbk(kMaxLengthCombo), lengths),
-            NamedButton(platform::FromGbk(kEnglishGenerate), QStringLiteral(u"生成名字"), &OnEnglishGenerateClicked),
-            NamedButton(platform::FromGbk(kEnglishExport), QStringLiteral(u"导出列表"), &OnEnglishExportClicked)}),
+       Row({new QLabel(QStringLiteral(u"名字长度:")), NamedCombo(kMinLengthCombo, lengths),
+            new QLabel(QStringLiteral("-")), NamedCombo(kMaxLengthCombo, lengths),
+            NamedButton(kEnglishGenerate, QStringLiteral(u"生成名字"), &OnEnglishGenerateClicked),
+            NamedButton(kEnglishExport, QStringLiteral(u"导出列表"), &OnEnglishExportClicked)}),
        Group(QStringLiteral(u"姓名列表(双击英文名字可以自动朗读)"), english_list)});
 }
 
@@ -319,11 +318,11 @@ QWidget* MainWindow::BuildSuperAuspiciousPage() {
                               QStringLiteral(u"火"), QStringLiteral(u"土")};
   for (int row = 0; row < 4; ++row) {
     const Master& master = masters[row];
-    QCheckBox* box = NamedCheck(platform::FromGbk(master.name), QString::fromUtf16(master.caption), master.clicked);
+    QCheckBox* box = NamedCheck(master.name, QString::fromUtf16(master.caption), master.clicked);
     box->setChecked(row == 2);
     grid->addWidget(box, master.grid_row, master.grid_column);
     for (int e = 0; e < 5; ++e) {
-      QCheckBox* element = NamedCheck(platform::FromGbk(kElementBoxPrefixes[e] + std::to_string(row)), elements[e]);
+      QCheckBox* element = NamedCheck(kElementBoxPrefixes[e] + std::to_string(row), elements[e]);
       element->setChecked(row == 2);
       element->setEnabled(false);
       grid->addWidget(element, master.grid_row, master.grid_column + 1 + e);
@@ -333,8 +332,8 @@ QWidget* MainWindow::BuildSuperAuspiciousPage() {
   divider->setFrameShape(QFrame::VLine);
   grid->addWidget(divider, 0, 6, 2, 1);
 
-  QPushButton* pause = NamedButton(platform::FromGbk(kSuperPause), QStringLiteral(u"暂停"), &OnSuperAuspiciousPauseClicked);
-  QPushButton* stop = NamedButton(platform::FromGbk(kSuperStop), QStringLiteral(u"停止"), &OnSuperAuspiciousStopClicked);
+  QPushButton* pause = NamedButton(kSuperPause, QStringLiteral(u"暂停"), &OnSuperAuspiciousPauseClicked);
+  QPushButton* stop = NamedButton(kSuperStop, QStringLiteral(u"停止"), &OnSuperAuspiciousStopClicked);
   pause->setEnabled(false);
   stop->setEnabled(false);
   auto* explanation = new QLabel(QStringLiteral(
@@ -345,15 +344,15 @@ QWidget* MainWindow::BuildSuperAuspiciousPage() {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(Row({Title(QStringLiteral(u"超 吉 模 式")),
-                         NamedButton(platform::FromGbk(kSuperGenerate), QStringLiteral(u"生成名字"),
+                         NamedButton(kSuperGenerate, QStringLiteral(u"生成名字"),
                                      &OnSuperAuspiciousGenerateClicked),
                          pause, stop,
-                         NamedButton(platform::FromGbk(kSuperExport), QStringLiteral(u"导出列表"),
+                         NamedButton(kSuperExport, QStringLiteral(u"导出列表"),
                                      &OnSuperAuspiciousExportClicked),
-                         NamedCheck(platform::FromGbk(kSuperNamesOnly), QStringLiteral(u"只导出姓名和评分"))}));
+                         NamedCheck(kSuperNamesOnly, QStringLiteral(u"只导出姓名和评分"))}));
   layout->addWidget(filters);
   layout->addWidget(Group(kListGroupWithCandidates,
-                          NamedList(platform::FromGbk(kSuperList), NameListColumns(80),
+                          NamedList(kSuperList, NameListColumns(80),
                                     &OnSuperAuspiciousListDoubleClicked, &OnSuperAuspiciousListRightClicked)),
                     1);
   layout->addWidget(Group(QStringLiteral(u"超“吉”筛选原理"), explanation));
@@ -367,7 +366,7 @@ QWidget* MainWindow::BuildClassicPage() {
   auto* group_layout = new QVBoxLayout(group);
   group_layout->addWidget(names);
   return Column({Row({Title(QStringLiteral(u"经 典 模 式")),
-                      NamedButton(platform::FromGbk(kClassicGenerate), QStringLiteral(u"生成名字"), &OnClassicGenerateClicked),
-                      NamedButton(platform::FromGbk(kClassicExport), QStringLiteral(u"导出"), &OnClassicExportClicked)}),
+                      NamedButton(kClassicGenerate, QStringLiteral(u"生成名字"), &OnClassicGenerateClicked),
+                      NamedButton(kClassicExport, QStringLiteral(u"导出"), &OnClassicExportClicked)}),
                  group});
 }

@@ -37,7 +37,7 @@ class NameDetailWindow : public QWidget {
  public:
   explicit NameDetailWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(platform::FromGbk(kDetailWindow));
-    setProperty(platform::kFormNameProperty, QStringLiteral("TalvoRarUzuConten"));
+    setProperty(platform::kFormNameProperty, platform::FromGbk(kDetailForm));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(876, 534);
 

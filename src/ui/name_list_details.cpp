@@ -103,6 +103,10 @@ void OnPoemNameListDoubleClicked() { OpenFromResultList(kPoemList, true); }
 
 void OnNicknameListDoubleClicked() { OpenFromResultList(kNicknameList, true); }
 
-void OnCandidateListDoubleClicked() { OpenFromLineBreakList(candidate_controls::kCandidateWindow, candidate_controls::kCandidateList); }
+void OnCandidateListDoubleClicked() {
+  OpenFromLineBreakList(candidate_controls::kCandidateWindow, candidate_controls::kCandidateList);
+}
 
-void OnScoreListDoubleClicked() { OpenFromLineBreakList(name_score_controls::kNameScoreWindow, name_score_controls::kScoreList); }
+void OnScoreListDoubleClicked() {
+  OpenFromLineBreakList(name_score_controls::kNameScoreWindow, name_score_controls::kScoreList);
+}

@@ -43,23 +43,23 @@ class NameScoreWindow : public QWidget {
 
     auto* inputs = Place(new QGroupBox, this, 4, 2, 765, 86);
     inputs->setObjectName(platform::FromGbk(kInputGroup));
-    PlaceLabel(NamedLabel(platform::FromGbk(kSurnameLabel), QStringLiteral(u"姓氏:")), inputs, 8, 13, 32, 24);
+    PlaceLabel(NamedLabel(kSurnameLabel, QStringLiteral(u"姓氏:")), inputs, 8, 13, 32, 24);
     Place(new QLineEdit, inputs, 48, 16, 32, 20)->setObjectName(platform::FromGbk(kScoreSurnameBox));
-    PlaceLabel(NamedLabel(platform::FromGbk(kGivenNameLabel), QStringLiteral(u"名字:")), inputs, 91, 13, 32, 24);
+    PlaceLabel(NamedLabel(kGivenNameLabel, QStringLiteral(u"名字:")), inputs, 91, 13, 32, 24);
     Place(new QLineEdit, inputs, 133, 16, 60, 20)->setObjectName(platform::FromGbk(kScoreGivenNameBox));
-    PlaceLabel(NamedLabel(platform::FromGbk(kBirthDateLabel), QStringLiteral(u"公历出生日期(即阳历):")), inputs, 213, 14, 124,
+    PlaceLabel(NamedLabel(kBirthDateLabel, QStringLiteral(u"公历出生日期(即阳历):")), inputs, 213, 14, 124,
           24);
     PlaceDateFields(inputs, {{kScoreYearCombo, 345, 56, kYearUnitLabel, u"年", 401},
                              {kScoreMonthCombo, 418, 40, kMonthUnitLabel, u"月", 459},
                              {kScoreDayCombo, 476, 40, kDayUnitLabel, u"日", 517},
                              {kScoreHourCombo, 533, 40, kHourUnitLabel, u"时", 573}}, 17);
-    Place(NamedButton(platform::FromGbk(kScoreButton), QStringLiteral(u"评分测算"), &OnScoreClicked), inputs, 592, 14,
+    Place(NamedButton(kScoreButton, QStringLiteral(u"评分测算"), &OnScoreClicked), inputs, 592, 14,
           65, 25);
-    QComboBox* minutes = Place(NamedCombo(platform::FromGbk(kScoreMinuteCombo)), inputs, 696, 49, 37, 20);
+    QComboBox* minutes = Place(NamedCombo(kScoreMinuteCombo), inputs, 696, 49, 37, 20);
     minutes->setEnabled(false);
     minutes->hide();
-    PlaceLabel(NamedLabel(platform::FromGbk(kPointsLabel), QStringLiteral(u"分")), inputs, 744, 46, 16, 24)->hide();
-    QLabel* note = NamedLabel(platform::FromGbk(kNoteLabel),
+    PlaceLabel(NamedLabel(kPointsLabel, QStringLiteral(u"分")), inputs, 744, 46, 16, 24)->hide();
+    QLabel* note = NamedLabel(kNoteLabel,
                               QStringLiteral(u"姓名评分:是指对姓名笔画的一种分析,也叫五格剖象法,分数只跟姓名笔画有关,"
                                              u"跟出生日期无关;出生日期只测算八字五行缺失,如出生日期测算后是五行缺土,"
                                              u"而姓名的五行有带土,则会更好"));
@@ -74,7 +74,7 @@ class NameScoreWindow : public QWidget {
         {QStringLiteral(u"五行"), 80},  {QStringLiteral(u"五格"), 120},
         {QStringLiteral(u"三才"), 60},  {QStringLiteral(u"评分"), 60},
         {QStringLiteral(u"五行缺失(跟出生日期有关)"), 200}};
-    Place(NamedList(platform::FromGbk(kScoreList), columns, &OnScoreListDoubleClicked), names, 4, 19, 833, 325);
+    Place(NamedList(kScoreList, columns, &OnScoreListDoubleClicked), names, 4, 19, 833, 325);
 
     OnScoreWindowCreated();
   }
@@ -134,7 +134,8 @@ void OnScoreClicked() {
   // Recomputes 缺五行标签 from the chart just written; the returned text has
   // a colon that this window's column does not want, so the label is read.
   MissingElements();
-  const std::string missing = forms::GetText(birth_chart_controls::kBirthChartWindow, birth_chart_controls::kMissingLabel);
+  const std::string missing =
+      forms::GetText(birth_chart_controls::kBirthChartWindow, birth_chart_controls::kMissingLabel);
 
   forms::Cells cells = NameListRowCells(forms::ListRowCount(kNameScoreWindow, kScoreList) + 1, family, given,
                                         analysis, score);

@@ -101,11 +101,11 @@ QGroupBox* BuildPoemCharGroup() {
   auto* layout = new QVBoxLayout(group);
   layout->setContentsMargins(2, 2, 2, 2);
   auto* scroll = new QScrollArea;
-  scroll->setObjectName(QStringLiteral("poemCharScroll"));
+  scroll->setObjectName(Name(kPoemCharScroll));
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   auto* panel = new QWidget;
-  panel->setObjectName(QStringLiteral("poemCharPanel"));
+  panel->setObjectName(Name(kPoemCharPanel));
   auto* template_box = new QCheckBox(panel);
   template_box->setObjectName(Name(kPoemCharTemplate));
   template_box->hide();  // the pattern of the character boxes

@@ -74,7 +74,8 @@ bool SaveSettings() {
   for (int row = 0; row < rows; ++row) {
     CandidateFields fields;
     for (int column = 1; column <= 7; ++column) {
-      fields[column - 1] = forms::ListGetCell(candidate_controls::kCandidateWindow, candidate_controls::kCandidateList, row, column);
+      fields[column - 1] =
+          forms::ListGetCell(candidate_controls::kCandidateWindow, candidate_controls::kCandidateList, row, column);
     }
     records += EncodeCandidateRecord(fields);
   }

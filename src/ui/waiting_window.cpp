@@ -18,7 +18,7 @@ class WaitingWindow : public QWidget {
  public:
   explicit WaitingWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(platform::FromGbk(kWaitingWindow));
-    setProperty("formName", QStringLiteral("TalvoRarUzuWaiting"));
+    setProperty("formName", platform::FromGbk(kWaitingForm));
     setWindowTitle(QStringLiteral(u"请稍等"));
     resize(616, 52);
     auto* layout = new QHBoxLayout(this);

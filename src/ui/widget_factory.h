@@ -1,5 +1,6 @@
 // Small builders for the named controls of the windows: each control gets its
-// name as objectName and, where given, the handler of its main event.
+// name (GBK, from the window's table in controls/) as objectName and, where
+// given, the handler of its main event.
 #pragma once
 
 #include <QCheckBox>
@@ -16,14 +17,14 @@
 
 using Handler = void (*)();
 
-QPushButton* NamedButton(const QString& name, const QString& caption, Handler clicked = nullptr);
-QCheckBox* NamedCheck(const QString& name, const QString& caption, Handler clicked = nullptr);
-QRadioButton* NamedRadio(const QString& name, const QString& caption, Handler clicked = nullptr);
-QLabel* NamedLabel(const QString& name, const QString& text);
-QComboBox* NamedCombo(const QString& name, const QStringList& items = {});
+QPushButton* NamedButton(const std::string& name, const QString& caption, Handler clicked = nullptr);
+QCheckBox* NamedCheck(const std::string& name, const QString& caption, Handler clicked = nullptr);
+QRadioButton* NamedRadio(const std::string& name, const QString& caption, Handler clicked = nullptr);
+QLabel* NamedLabel(const std::string& name, const QString& text);
+QComboBox* NamedCombo(const std::string& name, const QStringList& items = {});
 // A report list; `double_clicked` runs on a double click on a row,
 // `right_clicked` when the right mouse button is released over the list.
-platform::ReportListView* NamedList(const QString& name, const std::vector<platform::ListColumn>& columns,
+platform::ReportListView* NamedList(const std::string& name, const std::vector<platform::ListColumn>& columns,
                                     Handler double_clicked = nullptr, Handler right_clicked = nullptr);
 // A group box holding `content`.
 QGroupBox* Group(const QString& title, QWidget* content);

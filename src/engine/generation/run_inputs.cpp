@@ -12,7 +12,8 @@ std::string ReadSurname() {
 std::string ReadSex() { return forms::GetText(main_controls::kMainWindow, main_controls::kSexCombo); }
 
 int32_t ReadNameLength() {
-  return forms::GetText(main_controls::kMainWindow, main_controls::kNameLengthCombo) == run_texts::kNameLengthTwo ? 2 : 1;
+  const std::string length = forms::GetText(main_controls::kMainWindow, main_controls::kNameLengthCombo);
+  return length == run_texts::kNameLengthTwo ? 2 : 1;
 }
 
 bool IsTicked(const std::string& control) { return forms::IsChecked(main_controls::kMainWindow, control); }
