@@ -14,7 +14,7 @@ inline const std::string kCharacterBox = "编辑框1";
 inline const std::string kLookupButton = "按钮_查询";
 
 inline const std::string kWordPageWindow = "WordPageWindow";
-inline const std::string kWordPageForm = "TalvoRarUzuConten";
+inline const std::string kWordPageForm = "TalvoRarUzuConten";  // also finds the window
 inline const std::string kWordPageSeparator = "分组框4";
 inline const std::string kWordPageBrowser = "网页浏览框1";
 inline const std::string kWordPageStatusBar = "状态条1";
