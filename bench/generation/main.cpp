@@ -36,11 +36,11 @@
 #include <string>
 
 #include "../support/peak_memory.h"
+#include "controls/main_window_controls.h"
 #include "engine/data/name_pools.h"
 #include "engine/five_grids.h"
 #include "engine/generation/generate_names.h"
 #include "engine/generation/generation_thread.h"
-#include "engine/generation/main_window_controls.h"
 #include "engine/run_state.h"
 #include "frame/globals.h"
 #include "frame/split_characters.h"
@@ -57,7 +57,7 @@
 
 namespace {
 
-using namespace run_controls;
+using namespace main_controls;
 
 // The numbers of the 81 that tradition counts lucky; the rest are 凶 here,
 // with a few 中 and 大凶 so every luck word occurs.

@@ -1,5 +1,7 @@
 #include "engine/birth_chart.h"
 
+#include "controls/birth_chart_window_controls.h"
+#include "controls/main_window_controls.h"
 #include "platform/forms.h"
 
 BirthChart BirthChartState;
@@ -8,14 +10,11 @@ void ResetBirthChartState() { BirthChartState = BirthChart(); }
 
 namespace {
 
-const char* const kBirthChartWindow = "BirthChartWindow";
-const char* const kMainWindow = "TalvoRarUzuMain";
-const char* const kChartEdit = "编辑框_八字信息";
-const char* const kElementsLabel = "八字五行标签";
-const char* const kMissingLabel = "缺五行标签";
+using namespace birth_chart_controls;
+using main_controls::kMainWindow;
 
 // The text of the selected item of a combo box; "" when none is selected.
-std::string SelectedText(const char* window, const char* combo) {
+std::string SelectedText(const std::string& window, const std::string& combo) {
   return forms::GetCurrentIndex(window, combo) < 0 ? std::string() : forms::GetText(window, combo);
 }
 
@@ -25,16 +24,16 @@ void ComputeBirthChart(const std::string& yearText, const std::string& monthText
                        const std::string& hourText) {
   std::string y = yearText, m = monthText, d = dayText, h = hourText;
   if (yearText.empty()) {
-    if (forms::IsChecked(kBirthChartWindow, "单选框_自定义日期")) {
-      y = SelectedText(kBirthChartWindow, "组合框_八字年份");
-      m = SelectedText(kBirthChartWindow, "组合框_八字月份");
-      d = SelectedText(kBirthChartWindow, "组合框_八字日子");
-      h = SelectedText(kBirthChartWindow, "组合框_八字时间");
+    if (forms::IsChecked(kBirthChartWindow, kCustomDateRadio)) {
+      y = SelectedText(kBirthChartWindow, kChartYearCombo);
+      m = SelectedText(kBirthChartWindow, kChartMonthCombo);
+      d = SelectedText(kBirthChartWindow, kChartDayCombo);
+      h = SelectedText(kBirthChartWindow, kChartHourCombo);
     } else {
-      y = SelectedText(kMainWindow, "组合框_年份");
-      m = SelectedText(kMainWindow, "组合框_月份");
-      d = SelectedText(kMainWindow, "组合框_日子");
-      h = SelectedText(kMainWindow, "组合框_时间");
+      y = SelectedText(kMainWindow, main_controls::kYearCombo);
+      m = SelectedText(kMainWindow, main_controls::kMonthCombo);
+      d = SelectedText(kMainWindow, main_controls::kDayCombo);
+      h = SelectedText(kMainWindow, main_controls::kHourCombo);
     }
   }
   BirthChartState = ComposeBirthChart(y, m, d, h);

@@ -3,10 +3,13 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "controls/about_window_controls.h"
 #include "platform/qt_text.h"
 #include "platform/web_site.h"
 #include "ui/site_paths.h"
 #include "ui/web_links.h"
+
+using namespace about_controls;
 
 namespace {
 
@@ -30,17 +33,17 @@ class LinkLabel : public QLabel {
 
 QWidget* LoadAboutWindow() {
   auto* window = new QWidget(nullptr, Qt::Window);
-  window->setObjectName(QStringLiteral("AboutUs"));
+  window->setObjectName(platform::FromGbk(kAboutWindow));
   window->setWindowTitle(QStringLiteral(u"关于软件"));
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->resize(435, 112);
 
   auto* name = new QLabel(QStringLiteral(u"Sarvo宝宝起名软件"), window);
-  name->setObjectName(QStringLiteral(u"透明标签1"));
+  name->setObjectName(platform::FromGbk(kProgramNameLabel));
   name->setGeometry(8, 8, 256, 30);
 
   auto* site = new LinkLabel(QStringLiteral(u"官方网站：") + platform::FromGbk(platform::WebSiteAddress() + "//"), window);
-  site->setObjectName(QStringLiteral(u"透明标签2"));
+  site->setObjectName(platform::FromGbk(kSiteLabel));
   site->setGeometry(10, 40, 358, 32);
   site->setCursor(Qt::PointingHandCursor);
 

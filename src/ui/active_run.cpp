@@ -1,7 +1,7 @@
 #include "ui/active_run.h"
 
+#include "controls/main_window_controls.h"
 #include "engine/generation/generation_thread.h"
-#include "engine/generation/main_window_controls.h"
 #include "platform/forms.h"
 #include "ui/startup_exit.h"
 
@@ -28,6 +28,6 @@ void StartGenerationRun(const std::string& list) {
   if (GenerationControlsBusy()) return;
   EndActiveRun();
   if (!MayStartAfterWait()) return;
-  if (!list.empty()) forms::ListClear(run_controls::kMainWindow, list);
+  if (!list.empty()) forms::ListClear(main_controls::kMainWindow, list);
   StartGenerationThread();
 }

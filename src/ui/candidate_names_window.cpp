@@ -5,37 +5,41 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include "controls/candidate_window_controls.h"
 #include "engine/generation/name_list_row.h"
 #include "platform/forms.h"
 #include "platform/qt/control_lookup.h"
-#include "ui/name_list_details.h"
+#include "platform/qt_text.h"
 #include "ui/list_exports.h"
+#include "ui/name_list_details.h"
 #include "ui/texts.h"
 #include "ui/widget_factory.h"
+
+using namespace candidate_controls;
 
 namespace {
 
 class CandidateNamesWindow : public QWidget {
  public:
   CandidateNamesWindow() : QWidget(nullptr, Qt::Window) {
-    setObjectName(QStringLiteral("CandidateNamesWindow"));
+    setObjectName(platform::FromGbk(kCandidateWindow));
     setWindowTitle(QStringLiteral(u"备选名字"));
     resize(744, 382);
     auto* layout = new QVBoxLayout(this);
     auto* group_content = new QWidget;
     auto* group_layout = new QVBoxLayout(group_content);
     group_layout->setContentsMargins(0, 0, 0, 0);
-    group_layout->addWidget(NamedList(QStringLiteral(u"超级列表框_记录列表"), NameListColumns(),
+    group_layout->addWidget(NamedList(kCandidateList, NameListColumns(),
                                       &OnCandidateListDoubleClicked, &OnCandidateListRightClicked));
     group_layout->addWidget(
-        NamedButton(QStringLiteral(u"按钮_备选名字_导出列表"), QStringLiteral(u"导出列表"), &OnCandidateExportClicked),
+        NamedButton(kCandidateExport, QStringLiteral(u"导出列表"), &OnCandidateExportClicked),
         0, Qt::AlignLeft);
     layout->addWidget(
         Group(QStringLiteral(u"姓名列表(双击姓名可查看详细解释,右键点击姓名可以删除不要的记录)"), group_content));
-    menu_ = new QMenu(QStringLiteral(u"记录列表菜单"), this);
-    menu_->setObjectName(QStringLiteral(u"记录列表菜单"));
-    QAction* remove = menu_->addAction(QStringLiteral(u"删除名单"));
-    remove->setObjectName(QStringLiteral(u"删除名单"));
+    menu_ = new QMenu(platform::FromGbk(kCandidateMenu), this);
+    menu_->setObjectName(platform::FromGbk(kCandidateMenu));
+    QAction* remove = menu_->addAction(platform::FromGbk(kRemoveItem));
+    remove->setObjectName(platform::FromGbk(kRemoveItem));
     connect(remove, &QAction::triggered, [] { OnDeleteCandidateSelected(); });
     OnCandidateWindowCreated();
   }
@@ -55,22 +59,24 @@ QWidget* LoadCandidateNamesWindow() { return new CandidateNamesWindow; }
 
 void OnCandidateListRightClicked() {
   auto* window = dynamic_cast<CandidateNamesWindow*>(
-      platform::FindWindowByName(QString::fromLatin1(kCandidateWindowName)));
+      platform::FindWindowByName(platform::FromGbk(kCandidateWindow)));
   if (window != nullptr) window->menu_->popup(QCursor::pos());
 }
 
 void OnDeleteCandidateSelected() {
-  const int row = forms::ListSelectedRow(kCandidateWindowName, kCandidateList);
-  if (row < 0 || forms::ListGetCell(kCandidateWindowName, kCandidateList, row, name_list_columns::kFullName).empty()) return;
-  forms::ListDeleteRow(kCandidateWindowName, kCandidateList, row);
-  const int count = forms::ListRowCount(kCandidateWindowName, kCandidateList);
+  const int row = forms::ListSelectedRow(kCandidateWindow, kCandidateList);
+  if (row < 0 || forms::ListGetCell(kCandidateWindow, kCandidateList, row, name_list_columns::kFullName).empty()) {
+    return;
+  }
+  forms::ListDeleteRow(kCandidateWindow, kCandidateList, row);
+  const int count = forms::ListRowCount(kCandidateWindow, kCandidateList);
   for (int i = 1; i <= count; ++i) {
-    forms::ListSetCell(kCandidateWindowName, kCandidateList, i - 1, 0, std::to_string(i));
+    forms::ListSetCell(kCandidateWindow, kCandidateList, i - 1, 0, std::to_string(i));
   }
 }
 
 bool OnCandidateWindowClosing() {
-  forms::SetVisible(kCandidateWindowName, "", false);
+  forms::SetVisible(kCandidateWindow, "", false);
   return false;
 }
 

@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "controls/lookup_window_controls.h"
 #include "engine/page_file.h"
 #include "frame/text_spaces.h"
 #include "platform/forms.h"
@@ -18,28 +19,28 @@
 #include "ui/pages/character_page.h"
 #include "ui/widget_factory.h"
 
+using namespace lookup_controls;
+
 namespace {
 
-constexpr char kLookupWindowName[] = "CharacterLookupWindow";
-constexpr char kWordPageWindowName[] = "WordPageWindow";
 
 class WordPageWindow : public QWidget {
  public:
   explicit WordPageWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
-    setObjectName(QString::fromLatin1(kWordPageWindowName));
-    setProperty(platform::kFormNameProperty, QStringLiteral("TalvoRarUzuConten"));
+    setObjectName(platform::FromGbk(kWordPageWindow));
+    setProperty(platform::kFormNameProperty, platform::FromGbk(kWordPageForm));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(876, 534);
     toolbar_ = BuildPageToolbar(this, &OnWordPageToolbarClicked);
     toolbar_->setGeometry(0, 0, 870, 28);
     separator_ = new QGroupBox(this);
-    separator_->setObjectName(QStringLiteral(u"分组框4"));
+    separator_->setObjectName(platform::FromGbk(kWordPageSeparator));
     separator_->setGeometry(-8, 32, 888, 4);
     browser_ = new platform::BrowserView(this);
-    browser_->setObjectName(QStringLiteral(u"网页浏览框1"));
+    browser_->setObjectName(platform::FromGbk(kWordPageBrowser));
     browser_->setGeometry(0, 40, 864, 440);
     status_ = new QStatusBar(this);
-    status_->setObjectName(QStringLiteral(u"状态条1"));
+    status_->setObjectName(platform::FromGbk(kWordPageStatusBar));
     status_->setSizeGripEnabled(false);
   }
 
@@ -71,32 +72,32 @@ class WordPageWindow : public QWidget {
 };
 
 WordPageWindow* FindWordPageWindow() {
-  return dynamic_cast<WordPageWindow*>(platform::FindWindowByName(QString::fromLatin1(kWordPageWindowName)));
+  return dynamic_cast<WordPageWindow*>(platform::FindWindowByName(platform::FromGbk(kWordPageWindow)));
 }
 
 }  // namespace
 
 void LoadCharacterLookupWindow(QWidget* owner) {
   auto* window = new QWidget(owner, Qt::Window);
-  window->setObjectName(QString::fromLatin1(kLookupWindowName));
-  window->setProperty(platform::kFormNameProperty, QStringLiteral("TalvoRarUzuWord"));
+  window->setObjectName(platform::FromGbk(kLookupWindow));
+  window->setProperty(platform::kFormNameProperty, platform::FromGbk(kLookupForm));
   window->setWindowTitle(QStringLiteral(u"汉字查询"));
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowModality(Qt::ApplicationModal);
   window->resize(267, 69);
-  PlaceLabel(NamedLabel(QStringLiteral(u"透明标签1"), QStringLiteral(u"请输入要查询的汉字:")), window, 16, 8, 136, 16);
-  Place(new QLineEdit, window, 160, 6, 32, 20)->setObjectName(QStringLiteral(u"编辑框1"));
-  Place(NamedButton(QStringLiteral(u"按钮_查询"), QStringLiteral(u"查询"), &OnLookupClicked), window, 208, 3, 48, 30);
+  PlaceLabel(NamedLabel(kPromptLabel, QStringLiteral(u"请输入要查询的汉字:")), window, 16, 8, 136, 16);
+  Place(new QLineEdit, window, 160, 6, 32, 20)->setObjectName(platform::FromGbk(kCharacterBox));
+  Place(NamedButton(kLookupButton, QStringLiteral(u"查询"), &OnLookupClicked), window, 208, 3, 48, 30);
   window->show();
 }
 
 void OnLookupClicked() {
-  const std::string text = TrimName(forms::GetText(kLookupWindowName, "编辑框1"));
+  const std::string text = TrimName(forms::GetText(kLookupWindow, kCharacterBox));
   WritePageFile("temp.html", CharacterPage(text));
 
   WordPageWindow* window = FindWordPageWindow();
   if (window == nullptr) {
-    window = new WordPageWindow(platform::FindWindowByName(QString::fromLatin1(kLookupWindowName)));
+    window = new WordPageWindow(platform::FindWindowByName(platform::FromGbk(kLookupWindow)));
   }
   window->Browser()->Navigate(platform::FromPath(DataFilePath("temp.html")));
   window->setWindowTitle(platform::FromGbk(" 汉字[ " + text + " ]的详细解释"));

@@ -1,21 +1,24 @@
 #include "ui/consultation_window.h"
 
+#include "controls/consultation_window_controls.h"
 #include "platform/qt/browser_view.h"
 #include "platform/qt/control_lookup.h"
 #include "platform/qt_text.h"
 #include "ui/site_paths.h"
 #include "ui/web_links.h"
 
+using namespace consultation_controls;
+
 QWidget* LoadConsultationWindow(QWidget* owner) {
   auto* window = new QWidget(owner, Qt::Window);
-  window->setObjectName(QStringLiteral("ConsultationWindow"));
+  window->setObjectName(platform::FromGbk(kConsultationWindow));
   window->setWindowTitle(QStringLiteral(u"在线咨询"));
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
   window->resize(566, 268);
 
   auto* browser = new platform::BrowserView(window);
-  browser->setObjectName(QStringLiteral(u"互联网浏览器1"));
+  browser->setObjectName(platform::FromGbk(kConsultationBrowser));
   browser->setGeometry(0, 1, 560, 239);
 
   OnConsultationWindowCreated();
@@ -24,7 +27,7 @@ QWidget* LoadConsultationWindow(QWidget* owner) {
 }
 
 void OnConsultationWindowCreated() {
-  auto* browser = platform::FindControlAs<platform::BrowserView>(QStringLiteral("ConsultationWindow"),
-                                                                 QStringLiteral(u"互联网浏览器1"));
+  auto* browser = platform::FindControlAs<platform::BrowserView>(platform::FromGbk(kConsultationWindow),
+                                                                 platform::FromGbk(kConsultationBrowser));
   if (browser != nullptr) browser->Navigate(platform::FromGbk(SitePageAddress(kContactPagePath)));
 }

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/generation/main_window_controls.h"
+#include "controls/main_window_controls.h"
 #include "platform/forms.h"
 
 namespace {
 
-using namespace run_controls;
+using namespace main_controls;
 
 const std::string* const kMasters[4] = {&kSecondCharMaster, &kThirdCharMaster, &kMustHaveMaster,
                                         &kMustNotHaveMaster};

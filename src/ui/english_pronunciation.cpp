@@ -1,5 +1,6 @@
 #include "ui/english_pronunciation.h"
 
+#include "controls/main_window_controls.h"
 #include "frame/show_message.h"
 #include "platform/dictionary_site.h"
 #include "platform/forms.h"
@@ -12,15 +13,15 @@
 #include "ui/text_between.h"
 #include "ui/texts.h"
 
+using namespace main_controls;
+
 namespace {
 
-constexpr char kEnglishList[] = "超级列表框_英文列表";
-constexpr char kPlayer[] = "媒体播放1";
 constexpr char kNoSound[] = "无法播放声音：系统缺少播放MP3所需的组件，不能朗读英文名。";
 constexpr char kDictionaryUnreachable[] = "无法连接在线词典，不能朗读这个英文名。";
 
 // Looked up anew each time: the window may have gone while a request waited.
-QObject* Player() { return platform::FindControl(QString::fromLatin1(kMainWindowName), platform::FromGbk(kPlayer)); }
+QObject* Player() { return platform::FindControl(platform::FromGbk(kMainWindow), platform::FromGbk(kMediaPlayer)); }
 
 }  // namespace
 
@@ -38,8 +39,8 @@ QUrl CheckedSoundAddress(const std::string& address) {
 }
 
 void OnEnglishNameDoubleClicked() {
-  const int row = forms::ListSelectedRow(kMainWindowName, kEnglishList);
-  const std::string name = row >= 0 ? forms::ListGetCell(kMainWindowName, kEnglishList, row, 1) : std::string();
+  const int row = forms::ListSelectedRow(kMainWindow, kEnglishList);
+  const std::string name = row >= 0 ? forms::ListGetCell(kMainWindow, kEnglishList, row, 1) : std::string();
   if (name.empty()) {
     platform::PlaySound(Player(), QUrl());  // nothing to pronounce: only stop what plays
     return;

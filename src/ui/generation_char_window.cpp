@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "controls/generation_char_window_controls.h"
+#include "controls/main_window_controls.h"
 #include "engine/generation/generation_char_settings.h"
 #include "frame/show_message.h"
 #include "frame/text_spaces.h"
@@ -23,7 +25,7 @@
 
 namespace {
 
-using namespace control_names;
+using namespace generation_char_controls;
 
 QFrame* Divider() {
   auto* line = new QFrame;
@@ -32,9 +34,9 @@ QFrame* Divider() {
   return line;
 }
 
-QLineEdit* CharBox(const char16_t* name, const char16_t* text) {
+QLineEdit* CharBox(const std::string& name, const char16_t* text) {
   auto* box = new QLineEdit(QString::fromUtf16(text));
-  box->setObjectName(QString::fromUtf16(name));
+  box->setObjectName(platform::FromGbk(name));
   box->setFixedWidth(60);
   return box;
 }
@@ -50,7 +52,7 @@ QWidget* CharRow(QRadioButton* radio, QLineEdit* box, const char16_t* hint) {
   return row;
 }
 
-QWidget* Window() { return platform::FindWindowByName(QString::fromLatin1(kGenerationCharWindow)); }
+QWidget* Window() { return platform::FindWindowByName(platform::FromGbk(kGenerationCharWindow)); }
 
 void CloseWindow() {
   if (QWidget* window = Window()) window->close();
@@ -58,30 +60,30 @@ void CloseWindow() {
 
 // The label shows red (255, 0, 0) while a character is set, else grey.
 void ColourLabel(bool any_fixed) {
-  auto* label = platform::FindControlAs<QLabel>(QString::fromLatin1(kMainWindowName),
-                                                platform::FromGbk(kGenerationCharLabel));
+  auto* label = platform::FindControlAs<QLabel>(platform::FromGbk(main_controls::kMainWindow),
+                                                platform::FromGbk(main_controls::kGenerationCharLabel));
   if (label == nullptr) return;
   label->setStyleSheet(any_fixed ? QStringLiteral("color: rgb(255, 0, 0);") : QStringLiteral("color: rgb(96, 96, 96);"));
 }
 
-bool Selected(const char* radio) { return forms::IsChecked(kGenerationCharWindow, radio); }
+bool Selected(const std::string& radio) { return forms::IsChecked(kGenerationCharWindow, radio); }
 
 }  // namespace
 
 void ResetGenerationCharacter() { GenerationCharSettings.SetAnyFixed(0); }
 
 void OnGenerationCharLabelReleased() {
-  QWidget* owner = platform::FindWindowByName(QString::fromLatin1(kMainWindowName));
+  QWidget* owner = platform::FindWindowByName(platform::FromGbk(main_controls::kMainWindow));
   auto* window = new QDialog(owner);
-  window->setObjectName(QString::fromLatin1(kGenerationCharWindow));
+  window->setObjectName(platform::FromGbk(kGenerationCharWindow));
   window->setWindowTitle(QStringLiteral(u"设置辈份窗口-只在使用《高分起名》模式时有效"));
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowModality(Qt::ApplicationModal);
   window->resize(498, 257);
 
-  auto* none = NamedRadio(QStringLiteral(u"单选框_不设置辈份"), QStringLiteral(u"不设置辈份"));
-  auto* second = NamedRadio(QStringLiteral(u"单选框_设置第二个字"), QStringLiteral(u"第  二  个字设定为"));
-  auto* third = NamedRadio(QStringLiteral(u"单选框_设置第三个字"), QStringLiteral(u"第  三  个字设定为"));
+  auto* none = NamedRadio(kNoFixedCharRadio, QStringLiteral(u"不设置辈份"));
+  auto* second = NamedRadio(kSecondCharRadio, QStringLiteral(u"第  二  个字设定为"));
+  auto* third = NamedRadio(kThirdCharRadio, QStringLiteral(u"第  三  个字设定为"));
   none->setChecked(true);
   auto* group = new QButtonGroup(window);
   for (QRadioButton* radio : {none, second, third}) group->addButton(radio);
@@ -90,17 +92,17 @@ void OnGenerationCharLabelReleased() {
   auto* button_layout = new QHBoxLayout(buttons);
   button_layout->setContentsMargins(0, 0, 0, 0);
   button_layout->addStretch();
-  button_layout->addWidget(NamedButton(QStringLiteral(u"按钮_辈份确定"), QStringLiteral(u"确定"), &OnGenerationCharOkClicked));
+  button_layout->addWidget(NamedButton(kOkButton, QStringLiteral(u"确定"), &OnGenerationCharOkClicked));
   button_layout->addWidget(
-      NamedButton(QStringLiteral(u"按钮_辈份取消"), QStringLiteral(u"取消"), &OnGenerationCharCancelClicked));
+      NamedButton(kCancelButton, QStringLiteral(u"取消"), &OnGenerationCharCancelClicked));
 
   auto* layout = new QVBoxLayout(window);
   layout->addWidget(new QLabel(QStringLiteral(u"设置后生成名字较少,且很难取得高分名字")));
   layout->addWidget(none);
   layout->addWidget(Divider());
-  layout->addWidget(CharRow(second, CharBox(u"编辑框_第二个字", u"志"), u"例如:李志强,志是第二个字"));
+  layout->addWidget(CharRow(second, CharBox(kSecondCharBox, u"志"), u"例如:李志强,志是第二个字"));
   layout->addWidget(Divider());
-  layout->addWidget(CharRow(third, CharBox(u"编辑框_第三个字", u"强"), u"例如:李志强,强是第三个字"));
+  layout->addWidget(CharRow(third, CharBox(kThirdCharBox, u"强"), u"例如:李志强,强是第三个字"));
   layout->addWidget(Divider());
   layout->addWidget(buttons);
 

@@ -1,8 +1,7 @@
 #include "ui/generation_controls.h"
 
+#include "controls/main_window_controls.h"
 #include "engine/generation/list_sort.h"
-#include "engine/generation/main_window_controls.h"
-#include "engine/generation/mode_controls.h"
 #include "frame/globals.h"
 #include "platform/forms.h"
 #include "ui/active_run.h"
@@ -10,7 +9,7 @@
 
 namespace {
 
-using namespace run_controls;
+using namespace main_controls;
 
 // The pause buttons of the two modes that wait while paused.
 void TogglePause(const std::string& pause_button, const std::string& export_button) {
@@ -80,7 +79,7 @@ void OnCombinationStopClicked() {
   forms::SetVisible(kMainWindow, kProgressShape, false);
   forms::SetToolbarButtonEnabled(kMainWindow, kToolbar, 0, true);
   forms::SetEnabled(kMainWindow, kCombinationGenerate, true);
-  forms::SetEnabled(kMainWindow, mode_controls::kCombinationStop, false);
-  forms::SetEnabled(kMainWindow, mode_controls::kCombinationExport, true);
+  forms::SetEnabled(kMainWindow, main_controls::kCombinationStop, false);
+  forms::SetEnabled(kMainWindow, main_controls::kCombinationExport, true);
   SortCombinationList();
 }

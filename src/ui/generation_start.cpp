@@ -1,5 +1,6 @@
 #include "ui/generation_start.h"
 
+#include "controls/main_window_controls.h"
 #include "engine/generation/generation_texts.h"
 #include "frame/show_message.h"
 #include "frame/text_spaces.h"
@@ -8,21 +9,23 @@
 #include "ui/active_run.h"
 #include "ui/texts.h"
 
+using namespace main_controls;
+
 using run_texts::kEnterGivenName;
 using run_texts::kEnterSurname;
 using run_texts::kHintTitle;
 
 void OnClassicGenerateClicked() { StartGenerationRun(); }
 
-void OnCombinationGenerateClicked() { StartGenerationRun("超级列表框_组合列表"); }
+void OnCombinationGenerateClicked() { StartGenerationRun(kCombinationList); }
 
 void OnEnglishGenerateClicked() {
   if (GenerationControlsBusy()) return;
-  if (TrimName(forms::GetText(kMainWindowName, "编辑框_英文姓氏")).empty()) {
+  if (TrimName(forms::GetText(kMainWindow, kEnglishSurnameBox)).empty()) {
     ShowMessage(kEnterSurname, platform::kMbOk, kHintTitle);
     return;
   }
-  if (TrimName(forms::GetText(kMainWindowName, "编辑框_英文名字")).empty()) {
+  if (TrimName(forms::GetText(kMainWindow, kEnglishGivenName)).empty()) {
     ShowMessage(kEnterGivenName, platform::kMbOk, kHintTitle);
     return;
   }
@@ -30,6 +33,6 @@ void OnEnglishGenerateClicked() {
   StartGenerationRun();
 }
 
-void OnPoemGenerateClicked() { StartGenerationRun("超级列表框_诗名列表"); }
+void OnPoemGenerateClicked() { StartGenerationRun(kPoemList); }
 
-void OnNicknameGenerateClicked() { StartGenerationRun("超级列表框_小名列表"); }
+void OnNicknameGenerateClicked() { StartGenerationRun(kNicknameList); }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "controls/candidate_window_controls.h"
+#include "controls/main_window_controls.h"
 #include "engine/page_file.h"
 #include "frame/show_message.h"
 #include "platform/forms.h"
@@ -24,6 +26,8 @@
 #include "ui/export_text.h"
 #include "ui/startup_exit.h"
 #include "ui/texts.h"
+
+using namespace main_controls;
 
 namespace {
 
@@ -42,10 +46,10 @@ constexpr char kHintTitle[] = "提示";
 
 // One list export: where the rows come from and where they go.
 struct ListExport {
-  const char* window;
-  const char* button;
-  const char* list;
-  const char* compact_box;  // nullptr: always the full form
+  const std::string& window;
+  const std::string& button;
+  const std::string& list;
+  const std::string* compact_box;  // nullptr: always the full form
   const char* file;
   int columns;
   const char* header;
@@ -65,7 +69,7 @@ void WriteAndOpen(const std::string& path, const std::string& text) {
   }
 }
 
-QString Name(const char* gbk) { return platform::FromGbk(gbk); }
+QString Name(const std::string& gbk) { return platform::FromGbk(gbk); }
 
 // The exports under way, by button: a click on a button whose export runs
 // (the export lets events in) starts nothing.
@@ -75,13 +79,13 @@ std::set<std::string>& RunningExports() {
 }
 
 void RunListExport(const ListExport& job) {
-  const std::string key = std::string(job.window) + '\x01' + job.button;
+  const std::string key = job.window + '\x01' + job.button;
   if (!RunningExports().insert(key).second) return;
 
   const QString window = Name(job.window);
   QPointer<QAbstractButton> button = platform::FindControlAs<QAbstractButton>(window, Name(job.button));
   QPointer<QAbstractButton> box =
-      job.compact_box != nullptr ? platform::FindControlAs<QAbstractButton>(window, Name(job.compact_box)) : nullptr;
+      job.compact_box != nullptr ? platform::FindControlAs<QAbstractButton>(window, Name(*job.compact_box)) : nullptr;
   platform::ReportListView* list = platform::FindList(window, Name(job.list));
 
   // The button stays disabled to the end, whatever a run that ends or starts
@@ -129,35 +133,35 @@ void RunListExport(const ListExport& job) {
 }  // namespace
 
 void OnHighScoreExportClicked() {
-  RunListExport({kMainWindowName, "按钮_高分导出", "超级列表框_高分起名", "选择框_高分起名_只导出姓名和评分",
+  RunListExport({kMainWindow, kHighScoreExport, kHighScoreList, &kHighScoreNamesOnly,
                  kNameListFile, 8, kNameListHeader, false});
 }
 
 void OnSuperAuspiciousExportClicked() {
-  RunListExport({kMainWindowName, "按钮_超吉导出", "超级列表框_超吉起名", "选择框_只导出姓名和评分", kSuperListFile, 8,
+  RunListExport({kMainWindow, kSuperExport, kSuperList, &kSuperNamesOnly, kSuperListFile, 8,
                  kNameListHeader, false});
 }
 
 void OnCombinationExportClicked() {
-  RunListExport({kMainWindowName, "按钮_组合起名_导出列表", "超级列表框_组合列表", "选择框_组合起名_只导出姓名和评分",
+  RunListExport({kMainWindow, kCombinationExport, kCombinationList, &kCombinationNamesOnly,
                  kNameListFile, 8, kNameListHeader, false});
 }
 
 void OnNicknameExportClicked() {
-  RunListExport({kMainWindowName, "按钮_起小名_导出", "超级列表框_小名列表", nullptr, kNameListFile, 8,
+  RunListExport({kMainWindow, kNicknameExport, kNicknameList, nullptr, kNameListFile, 8,
                  kNameListHeader, false});
 }
 
 void OnEnglishExportClicked() {
-  RunListExport({kMainWindowName, "按钮_英文起名_导出", "超级列表框_英文列表", nullptr, kNameListFile, 4,
+  RunListExport({kMainWindow, kEnglishExport, kEnglishList, nullptr, kNameListFile, 4,
                  kEnglishListHeader, false});
 }
 
 void OnCandidateExportClicked() {
-  RunListExport({kCandidateWindowName, "按钮_备选名字_导出列表", kCandidateList, nullptr, kNameListFile, 8,
-                 kNameListHeader, true});
+  RunListExport({candidate_controls::kCandidateWindow, candidate_controls::kCandidateExport,
+                 candidate_controls::kCandidateList, nullptr, kNameListFile, 8, kNameListHeader, true});
 }
 
 void OnClassicExportClicked() {
-  WriteAndOpen(DataFilePath(kClassicFile), forms::GetText(kMainWindowName, "编辑框_经典名字"));
+  WriteAndOpen(DataFilePath(kClassicFile), forms::GetText(kMainWindow, kClassicText));
 }

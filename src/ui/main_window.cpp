@@ -9,9 +9,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "controls/main_window_controls.h"
 #include "platform/qt/part_status_bar.h"
+#include "platform/qt_text.h"
 #include "ui/main_window_commands.h"
 #include "ui/startup_exit.h"
+
+using namespace main_controls;
 
 QIcon StatusImage(int index) {
   static const QColor colours[] = {QColor(0x4c, 0xaf, 0x50), QColor(0xe5, 0x39, 0x35), QColor(0x8e, 0x24, 0xaa),
@@ -28,7 +32,7 @@ QIcon StatusImage(int index) {
 }
 
 MainWindow::MainWindow() {
-  setObjectName(QStringLiteral("TalvoRarUzuMain"));
+  setObjectName(platform::FromGbk(kMainWindow));
   setWindowTitle(QString());
   resize(883, 580);
 
@@ -39,7 +43,7 @@ MainWindow::MainWindow() {
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(3, 3, 3, 3);
   auto* tabs = new QTabWidget(central);
-  tabs->setObjectName(QStringLiteral(u"高级选择夹1"));
+  tabs->setObjectName(platform::FromGbk(kMainTabs));
   tabs->tabBar()->hide();  // the program switches the pages itself
   tabs->addTab(BuildModePage(), QStringLiteral(u"模式选择"));
   tabs->addTab(BuildHighScorePage(), QStringLiteral(u"高分模式"));
@@ -60,19 +64,19 @@ MainWindow::MainWindow() {
   progress_panel_ = BuildProgressPanel(central);
 
   status_bar_ = new platform::PartStatusBar(1, this);
-  status_bar_->setObjectName(QStringLiteral(u"状态条1"));
+  status_bar_->setObjectName(platform::FromGbk(kStatusBar));
   setStatusBar(status_bar_);
 
   // Controls without a view of their own.
   auto* menu_styler = new QObject(this);
-  menu_styler->setObjectName(QStringLiteral(u"超级菜单1"));
+  menu_styler->setObjectName(platform::FromGbk(kMenuStyler));
   auto* player = new QObject(this);
-  player->setObjectName(QStringLiteral(u"媒体播放1"));
+  player->setObjectName(platform::FromGbk(kMediaPlayer));
 }
 
 QWidget* MainWindow::BuildProgressPanel(QWidget* parent) {
   auto* panel = new QFrame(parent);
-  panel->setObjectName(QStringLiteral(u"外形框_运行过程显示"));
+  panel->setObjectName(platform::FromGbk(kProgressShape));
   panel->setFrameShape(QFrame::Box);
   panel->setAutoFillBackground(true);
   // Fixed, so that the run's progress texts change only the panel: a panel
@@ -80,11 +84,11 @@ QWidget* MainWindow::BuildProgressPanel(QWidget* parent) {
   panel->setFixedSize(616, 52);
   auto* layout = new QHBoxLayout(panel);
   auto* picture = new QLabel(panel);
-  picture->setObjectName(QStringLiteral(u"图片框1"));
+  picture->setObjectName(platform::FromGbk(kProgressPicture));
   picture->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(32, 32));
   layout->addWidget(picture);
   auto* label = new QLabel(QStringLiteral(u"正在生成,请稍等1-15分钟,你可以最小化窗口......"), panel);
-  label->setObjectName(QStringLiteral(u"透明标签_状态"));
+  label->setObjectName(platform::FromGbk(kStatusLabel));
   layout->addWidget(label, 1);
   // The label keeps the place the layout gives it, so that a new progress
   // text only repaints it instead of laying the panel out again.

@@ -2,6 +2,10 @@
 
 #include <QComboBox>
 
+#include "controls/birth_chart_window_controls.h"
+#include "controls/candidate_window_controls.h"
+#include "controls/main_window_controls.h"
+#include "controls/name_score_window_controls.h"
 #include "frame/globals.h"
 #include "frame/show_message.h"
 #include "platform/forms.h"
@@ -16,12 +20,16 @@
 #include "ui/texts.h"
 #include "ui/widget_factory.h"
 
+using namespace main_controls;
+namespace chart = birth_chart_controls;
+namespace score = name_score_controls;
+
 namespace {
 
-MainWindow* Main() { return qobject_cast<MainWindow*>(platform::FindWindowByName(QStringLiteral("TalvoRarUzuMain"))); }
+MainWindow* Main() { return qobject_cast<MainWindow*>(platform::FindWindowByName(platform::FromGbk(kMainWindow))); }
 
-QComboBox* Combo(const char* window, const char16_t* name) {
-  return platform::FindControlAs<QComboBox>(QString::fromLatin1(window), QString::fromUtf16(name));
+QComboBox* Combo(const std::string& window, const std::string& name) {
+  return platform::FindControlAs<QComboBox>(platform::FromGbk(window), platform::FromGbk(name));
 }
 
 // A window that lives hidden for the whole run, shown now without modality
@@ -36,30 +44,31 @@ void ShowOwnedBy(QWidget* window, QWidget* owner, Qt::WindowModality modality) {
 }
 
 void ShowBirthChartWindow() {
-  QWidget* window = platform::FindWindowByName(QString::fromLatin1(kBirthChartWindowName));
+  QWidget* window = platform::FindWindowByName(platform::FromGbk(chart::kBirthChartWindow));
   ShowOwnedBy(window, Main(), Qt::NonModal);
-  const std::string date = forms::GetText(kMainWindowName, "组合框_年份") + "年" +
-                           forms::GetText(kMainWindowName, "组合框_月份") + "月" +
-                           forms::GetText(kMainWindowName, "组合框_日子") + "日" +
-                           forms::GetText(kMainWindowName, "组合框_时间") + "时";
-  forms::SetText(kBirthChartWindowName, "透明标签_起名日期", date);
-  FillCombo(Combo(kBirthChartWindowName, u"组合框_八字年份"), YearItems(), kDefaultYearIndex);
-  FillCombo(Combo(kBirthChartWindowName, u"组合框_八字月份"), MonthItems(), 0);
-  FillCombo(Combo(kBirthChartWindowName, u"组合框_八字日子"), DayItems(), 0);
-  FillCombo(Combo(kBirthChartWindowName, u"组合框_八字时间"), HourItems(), 0);
+  const std::string date = forms::GetText(kMainWindow, kYearCombo) + "年" +
+                           forms::GetText(kMainWindow, kMonthCombo) + "月" +
+                           forms::GetText(kMainWindow, kDayCombo) + "日" +
+                           forms::GetText(kMainWindow, kHourCombo) + "时";
+  forms::SetText(chart::kBirthChartWindow, chart::kNamingDateLabel, date);
+  FillCombo(Combo(chart::kBirthChartWindow, chart::kChartYearCombo), YearItems(), kDefaultYearIndex);
+  FillCombo(Combo(chart::kBirthChartWindow, chart::kChartMonthCombo), MonthItems(), 0);
+  FillCombo(Combo(chart::kBirthChartWindow, chart::kChartDayCombo), DayItems(), 0);
+  FillCombo(Combo(chart::kBirthChartWindow, chart::kChartHourCombo), HourItems(), 0);
 }
 
 void OpenNameScoreWindow() {
   LoadNameScoreWindow();
-  forms::SetText(kNameScoreWindowName, "编辑框_评分名字",
+  forms::SetText(score::kNameScoreWindow, score::kScoreGivenNameBox,
                  platform::ReadIniValue(configFilePath, kSettingsSection, "评分名字"));
-  forms::SetText(kNameScoreWindowName, "编辑框_评分姓氏", forms::GetText(kMainWindowName, "编辑框_姓氏"));
+  forms::SetText(score::kNameScoreWindow, score::kScoreSurnameBox, forms::GetText(kMainWindow, kSurnameBox));
   // Appended: a window opened anew has empty lists.
-  const std::pair<const char16_t*, QStringList> lists[] = {
-      {u"组合框_评分年份", YearItems()}, {u"组合框_评分月份", MonthItems()}, {u"组合框_评分日子", DayItems()},
-      {u"组合框_评分时间", HourItems()}, {u"组合框_评分分钟", MinuteItems()}};
+  const std::pair<const std::string&, QStringList> lists[] = {
+      {score::kScoreYearCombo, YearItems()}, {score::kScoreMonthCombo, MonthItems()},
+      {score::kScoreDayCombo, DayItems()},   {score::kScoreHourCombo, HourItems()},
+      {score::kScoreMinuteCombo, MinuteItems()}};
   for (const auto& [name, items] : lists) {
-    if (QComboBox* combo = Combo(kNameScoreWindowName, name)) {
+    if (QComboBox* combo = Combo(score::kNameScoreWindow, name)) {
       combo->addItems(items);
       combo->setCurrentIndex(items == YearItems() ? kDefaultYearIndex : 0);
     }
@@ -75,14 +84,14 @@ void SetHint(int icon, const char16_t* hint) {
 void OnToolbarCommand(int position) {
   // A high-score, super-auspicious or combination run (paused or not) keeps
   // its generate button disabled until it ends.
-  if (!forms::IsEnabled(kMainWindowName, "按钮_再生成一次") || !forms::IsEnabled(kMainWindowName, "按钮_超吉生成") ||
-      !forms::IsEnabled(kMainWindowName, "按钮_组合起名")) {
+  if (!forms::IsEnabled(kMainWindow, kHighScoreAgain) || !forms::IsEnabled(kMainWindow, kSuperGenerate) ||
+      !forms::IsEnabled(kMainWindow, kCombinationGenerate)) {
     ShowMessage(kRunActiveRefusal);
     return;
   }
   switch (position) {
     case 0:
-      forms::SetCurrentIndex(kMainWindowName, "高级选择夹1", 0);
+      forms::SetCurrentIndex(kMainWindow, kMainTabs, 0);
       break;
     case 2:
       ShowBirthChartWindow();
@@ -91,7 +100,7 @@ void OnToolbarCommand(int position) {
       OpenNameScoreWindow();
       break;
     case 6:
-      ShowOwnedBy(platform::FindWindowByName(QString::fromLatin1(kCandidateWindowName)), Main(),
+      ShowOwnedBy(platform::FindWindowByName(platform::FromGbk(candidate_controls::kCandidateWindow)), Main(),
                   Qt::ApplicationModal);
       break;
     case 8:

@@ -6,30 +6,33 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include "controls/main_window_controls.h"
+#include "platform/qt_text.h"
 #include "ui/main_window.h"
 #include "ui/main_window_commands.h"
+#include "ui/result_lists.h"
 #include "ui/skins.h"
 #include "ui/web_links.h"
-#include "ui/result_lists.h"
 
 namespace {
 
 // One menu entry: an item with its handler, a separator (empty caption), or
-// a submenu (its items follow, closed by an entry with `end_submenu`).
+// a submenu (its items follow, closed by an entry with `end_submenu`). An
+// item's caption is also its name.
 struct Entry {
-  const char16_t* caption = u"";
+  QString caption;
   void (*handler)() = nullptr;
   bool visible = true;
   bool submenu = false;
   bool end_submenu = false;
 };
 
-Entry Item(const char16_t* caption, void (*handler)(), bool visible = true) {
-  return {caption, handler, visible, false, false};
+Entry Item(QStringView caption, void (*handler)(), bool visible = true) {
+  return {caption.toString(), handler, visible, false, false};
 }
 Entry Separator() { return {}; }
-Entry Submenu(const char16_t* caption) { return {caption, nullptr, true, true, false}; }
-Entry EndSubmenu() { return {u"", nullptr, true, false, true}; }
+Entry Submenu(QStringView caption) { return {caption.toString(), nullptr, true, true, false}; }
+Entry EndSubmenu() { return {QString(), nullptr, true, false, true}; }
 
 QMenu* NewMenu(const QString& title, QWidget* parent) {
   auto* menu = new QMenu(title, parent);
@@ -41,7 +44,7 @@ void Fill(QMenu* menu, std::initializer_list<Entry> entries) {
   std::vector<QMenu*> stack = {menu};
   for (const Entry& entry : entries) {
     QMenu* current = stack.back();
-    const QString caption = QString::fromUtf16(entry.caption);
+    const QString& caption = entry.caption;
     if (entry.end_submenu) {
       stack.pop_back();
     } else if (entry.submenu) {
@@ -72,7 +75,8 @@ void MainWindow::BuildMenus() {
     bar->addMenu(menu);
   };
   add(QStringLiteral(u" 菜  单 [&C]"),
-      {Item(u"模式选择", &OnModeMenuSelected), Item(u"生辰八字", &OnBirthChartMenuSelected),
+      {Item(platform::FromGbk(main_controls::kModeMenuItem), &OnModeMenuSelected),
+       Item(u"生辰八字", &OnBirthChartMenuSelected),
        Item(u"姓名评分", &OnNameScoreMenuSelected), Item(u"起名记录", &OnNameRecordsMenuSelected),
        Item(u"新华字典", &OnDictionaryMenuSelected), Separator(), Item(u"退出程序", &OnExitSelected)});
   add(QStringLiteral(u"育儿知识[&Y]"),
@@ -108,14 +112,14 @@ void MainWindow::BuildMenus() {
        Item(u"官方网站", &OnHomePageSelected), Item(u"下载最新版本", &OnDownloadLatestSelected)});
 
   // The hidden menu: the result lists' pop-up menu.
-  list_menu_ = NewMenu(QStringLiteral(u"记录列表菜单"), this);
+  list_menu_ = NewMenu(platform::FromGbk(main_controls::kListMenu), this);
   Fill(list_menu_, {Item(u"添加到备选名字", &OnAddToCandidatesSelected)});
   connect(bar, &QMenuBar::hovered, [] { OnSuperMenuEvent(); });
 }
 
 void MainWindow::BuildToolbar() {
   auto* toolbar = new QToolBar(this);
-  toolbar->setObjectName(QStringLiteral(u"工具条1"));
+  toolbar->setObjectName(platform::FromGbk(main_controls::kToolbar));
   toolbar->setMovable(false);
   toolbar->setFloatable(false);
   toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

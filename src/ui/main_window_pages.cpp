@@ -9,20 +9,24 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "controls/main_window_controls.h"
 #include "platform/qt/browser_view.h"
 #include "platform/qt/flow_layout.h"
-#include "ui/main_window.h"
+#include "platform/qt_text.h"
 #include "ui/element_filter_masters.h"
+#include "ui/english_pronunciation.h"
 #include "ui/generation_char_window.h"
 #include "ui/generation_controls.h"
-#include "ui/main_window_commands.h"
-#include "ui/name_list_details.h"
-#include "ui/english_pronunciation.h"
 #include "ui/generation_start.h"
 #include "ui/list_exports.h"
+#include "ui/main_window.h"
+#include "ui/main_window_commands.h"
+#include "ui/name_list_details.h"
 #include "ui/poem_picker.h"
 #include "ui/result_lists.h"
 #include "ui/widget_factory.h"
+
+using namespace main_controls;
 
 namespace {
 
@@ -113,70 +117,70 @@ const QString kListGroupWithCandidates =
 
 QWidget* MainWindow::BuildModePage() {
   auto* group = new PressGroup(&OnModeGroupPressed);
-  group->setObjectName(QStringLiteral(u"分组框1"));
+  group->setObjectName(platform::FromGbk(kModeGroup));
   auto* grid = new QVBoxLayout(group);
 
   auto* surname = new QLineEdit;
-  surname->setObjectName(QStringLiteral(u"编辑框_姓氏"));
+  surname->setObjectName(platform::FromGbk(kSurnameBox));
   surname->setFixedWidth(70);
   auto* generation_label = new LinkLabel(QStringLiteral(u"▽设置辈份(指定字)"), &OnGenerationCharLabelReleased);
-  generation_label->setObjectName(QStringLiteral(u"标签_设置辈份"));
+  generation_label->setObjectName(platform::FromGbk(kGenerationCharLabel));
   generation_label->setStyleSheet(QStringLiteral("color: rgb(96, 96, 96);"));
   // Two rows, each wrapping between its fields when the window is narrow.
   grid->addWidget(WrappingRow(
       {Field({new QLabel(QStringLiteral(u"姓氏:")), surname}),
        Field({new QLabel(QStringLiteral(u"性别:")),
-              NamedCombo(QStringLiteral(u"组合框_性别"), {QStringLiteral(u"男"), QStringLiteral(u"女")})}),
+              NamedCombo(kSexCombo, {QStringLiteral(u"男"), QStringLiteral(u"女")})}),
        Field({new QLabel(QStringLiteral(u"名字个数:")),
-              NamedCombo(QStringLiteral(u"组合框_名字个数"), {QStringLiteral(u"一字"), QStringLiteral(u"二字")})}),
+              NamedCombo(kNameLengthCombo, {QStringLiteral(u"一字"), QStringLiteral(u"二字")})}),
        generation_label,
-       Field({new QLabel(QStringLiteral(u"公历出生日期(即阳历):")), NamedCombo(QStringLiteral(u"组合框_年份")),
-              new QLabel(QStringLiteral(u"年")), NamedCombo(QStringLiteral(u"组合框_月份")),
-              new QLabel(QStringLiteral(u"月")), NamedCombo(QStringLiteral(u"组合框_日子")),
-              new QLabel(QStringLiteral(u"日")), NamedCombo(QStringLiteral(u"组合框_时间")),
-              new QLabel(QStringLiteral(u"时")), NamedCombo(QStringLiteral(u"组合框_分钟")),
+       Field({new QLabel(QStringLiteral(u"公历出生日期(即阳历):")), NamedCombo(kYearCombo),
+              new QLabel(QStringLiteral(u"年")), NamedCombo(kMonthCombo),
+              new QLabel(QStringLiteral(u"月")), NamedCombo(kDayCombo),
+              new QLabel(QStringLiteral(u"日")), NamedCombo(kHourCombo),
+              new QLabel(QStringLiteral(u"时")), NamedCombo(kMinuteCombo),
               new QLabel(QStringLiteral(u"分"))})}));
 
   auto* modes = new QButtonGroup(group);
   QRadioButton* radios[] = {
-      NamedRadio(QStringLiteral(u"单选框_经典起名"), QStringLiteral(u"经典起名"), &OnClassicModeClicked),
-      NamedRadio(QStringLiteral(u"单选框_高分起名"), QStringLiteral(u"高分起名"), &OnHighScoreModeClicked),
-      NamedRadio(QStringLiteral(u"单选框_超吉起名"), QStringLiteral(u"超吉起名(五行起名)"),
+      NamedRadio(kClassicRadio, QStringLiteral(u"经典起名"), &OnClassicModeClicked),
+      NamedRadio(kHighScoreRadio, QStringLiteral(u"高分起名"), &OnHighScoreModeClicked),
+      NamedRadio(kSuperAuspiciousRadio, QStringLiteral(u"超吉起名(五行起名)"),
                  &OnSuperAuspiciousModeClicked),
-      NamedRadio(QStringLiteral(u"单选框_组合起名"), QStringLiteral(u"组合起名"), &OnCombinationModeClicked),
-      NamedRadio(QStringLiteral(u"单选框_诗词起名"), QStringLiteral(u"诗词起名"), &OnPoemModeClicked),
-      NamedRadio(QStringLiteral(u"单选框_起小名"), QStringLiteral(u"起小名"), &OnNicknameModeClicked),
-      NamedRadio(QStringLiteral(u"单选框_起英文名"), QStringLiteral(u"起英文名"), &OnEnglishModeClicked)};
+      NamedRadio(kCombinationRadio, QStringLiteral(u"组合起名"), &OnCombinationModeClicked),
+      NamedRadio(kPoemRadio, QStringLiteral(u"诗词起名"), &OnPoemModeClicked),
+      NamedRadio(kNicknameRadio, QStringLiteral(u"起小名"), &OnNicknameModeClicked),
+      NamedRadio(kEnglishRadio, QStringLiteral(u"起英文名"), &OnEnglishModeClicked)};
   radios[0]->setChecked(true);
-  QPushButton* start = NamedButton(QStringLiteral(u"按钮_起名"), QStringLiteral(u"开始起名"), &OnStartNamingClicked);
+  QPushButton* start = NamedButton(kStartButton, QStringLiteral(u"开始起名"), &OnStartNamingClicked);
   start->setEnabled(false);
   for (QRadioButton* radio : radios) modes->addButton(radio);
   grid->addWidget(WrappingRow({new QLabel(QStringLiteral(u"请选择起名模式:")), radios[0], radios[1], radios[2],
                                radios[3], radios[4], radios[5], radios[6], start}));
 
   auto* browser = new platform::BrowserView;
-  browser->setObjectName(QStringLiteral(u"互联网浏览器1"));
+  browser->setObjectName(platform::FromGbk(kStartPageBrowser));
   return Column({group, browser});
 }
 
 QWidget* MainWindow::BuildHighScorePage() {
-  QPushButton* stop = NamedButton(QStringLiteral(u"按钮_高分停止"), QStringLiteral(u"停止"), &OnHighScoreStopClicked);
+  QPushButton* stop = NamedButton(kHighScoreStop, QStringLiteral(u"停止"), &OnHighScoreStopClicked);
   stop->setEnabled(false);
   return Column(
       {Row({Title(QStringLiteral(u"高 分 模 式")),
-            NamedButton(QStringLiteral(u"按钮_再生成一次"), QStringLiteral(u"生成名字"), &OnHighScoreGenerateClicked),
-            NamedButton(QStringLiteral(u"按钮_高分暂停"), QStringLiteral(u"暂停"), &OnHighScorePauseClicked), stop,
-            NamedButton(QStringLiteral(u"按钮_高分导出"), QStringLiteral(u"导出列表"), &OnHighScoreExportClicked),
-            NamedCheck(QStringLiteral(u"选择框_高分起名_只导出姓名和评分"), QStringLiteral(u"只导出姓名和评分"))}),
-       Group(kListGroupWithCandidates, NamedList(QStringLiteral(u"超级列表框_高分起名"), NameListColumns(),
+            NamedButton(kHighScoreAgain, QStringLiteral(u"生成名字"), &OnHighScoreGenerateClicked),
+            NamedButton(kHighScorePause, QStringLiteral(u"暂停"), &OnHighScorePauseClicked), stop,
+            NamedButton(kHighScoreExport, QStringLiteral(u"导出列表"), &OnHighScoreExportClicked),
+            NamedCheck(kHighScoreNamesOnly, QStringLiteral(u"只导出姓名和评分"))}),
+       Group(kListGroupWithCandidates, NamedList(kHighScoreList, NameListColumns(),
                                                  &OnHighScoreListDoubleClicked, &OnHighScoreListRightClicked))});
 }
 
 QWidget* MainWindow::BuildPoemPage() {
   auto* tabs = new QTabWidget;
-  tabs->setObjectName(QStringLiteral(u"高级选择夹2"));
+  tabs->setObjectName(platform::FromGbk(kPoemTabs));
 
-  auto* poets = NamedList(QStringLiteral(u"超级列表框_诗人列表"),
+  auto* poets = NamedList(kPoetList,
                           {{QStringLiteral(u"编号"), 50}, {QStringLiteral(u"诗人"), 80}});
   // Queued: the poet's poems are listed once the list has finished its own
   // change (the listing lets the window handle events, and a key press
@@ -185,12 +189,12 @@ QWidget* MainWindow::BuildPoemPage() {
   connect(poets, &platform::ReportListView::selectedRowChanged, poets, [] { OnPoetListChanged(); },
           Qt::QueuedConnection);
   connect(poets, &platform::ReportListView::clicked, [] { OnPoetSelected(); });
-  auto* poems = NamedList(QStringLiteral(u"超级列表框_诗词残"),
+  auto* poems = NamedList(kPoemTitles,
                           {{QStringLiteral(u"编号"), 50}, {QStringLiteral(u"诗词标题"), 160}});
   connect(poems, &platform::ReportListView::selectedRowChanged, [] { OnPoemListChanged(); });
   connect(poems, &platform::ReportListView::clicked, [] { OnPoemSelected(); });
   auto* poem_view = new platform::BrowserView;
-  poem_view->setObjectName(QStringLiteral(u"网页浏览框1"));
+  poem_view->setObjectName(platform::FromGbk(kPoemView));
   poem_view->SetContextMenuHook(&OnPoemBrowserContextMenu);
   auto* choose = new QWidget;
   auto* choose_layout = new QHBoxLayout(choose);
@@ -198,7 +202,7 @@ QWidget* MainWindow::BuildPoemPage() {
   poems->setMaximumWidth(250);
   choose_layout->addWidget(poets);
   choose_layout->addWidget(poems);
-  choose_layout->addWidget(Column({poem_view, NamedButton(QStringLiteral(u"按钮2"), QStringLiteral(u"使用此诗词"),
+  choose_layout->addWidget(Column({poem_view, NamedButton(kUsePoemButton, QStringLiteral(u"使用此诗词"),
                                                           &OnUsePoemClicked)},
                                   0),
                            1);
@@ -206,16 +210,16 @@ QWidget* MainWindow::BuildPoemPage() {
 
   QGroupBox* characters = BuildPoemCharGroup();  // holds the template 选择框1
   tabs->addTab(Column({characters,
-                       Row({NamedButton(QStringLiteral(u"按钮3"), QStringLiteral(u"全选"), &OnSelectAllCharsClicked),
-                            NamedButton(QStringLiteral(u"按钮6"), QStringLiteral(u"反选"), &OnInvertCharsClicked),
-                            NamedButton(QStringLiteral(u"按钮4"), QStringLiteral(u"全清"), &OnClearCharsClicked),
-                            NamedButton(QStringLiteral(u"按钮_诗词起名"), QStringLiteral(u"生成"),
+                       Row({NamedButton(kSelectAllCharsButton, QStringLiteral(u"全选"), &OnSelectAllCharsClicked),
+                            NamedButton(kInvertCharsButton, QStringLiteral(u"反选"), &OnInvertCharsClicked),
+                            NamedButton(kClearCharsButton, QStringLiteral(u"全清"), &OnClearCharsClicked),
+                            NamedButton(kPoemGenerate, QStringLiteral(u"生成"),
                                         &OnPoemGenerateClicked)})},
                       0),
                QStringLiteral(u"诗词取名"));
 
   tabs->addTab(Column({Group(QStringLiteral(u"姓名列表(双击姓名可查看详细解释)"),
-                             NamedList(QStringLiteral(u"超级列表框_诗名列表"), NameListColumns(),
+                             NamedList(kPoemList, NameListColumns(),
                                        &OnPoemNameListDoubleClicked))}),
                QStringLiteral(u"生成名字"));
   return tabs;
@@ -223,15 +227,15 @@ QWidget* MainWindow::BuildPoemPage() {
 
 QWidget* MainWindow::BuildCombinationPage() {
   auto* characters = new QLineEdit(QStringLiteral(u"圣诚杰泽鹤航轩辉皓君豪博楷国益佑天南泰宇"));
-  characters->setObjectName(QStringLiteral(u"编辑框_组合的字"));
+  characters->setObjectName(platform::FromGbk(kCombinationText));
   return Column(
       {Title(QStringLiteral(u"组 合 模 式")), Group(QStringLiteral(u"请在此处输入要组合的字"), characters),
-       Row({NamedButton(QStringLiteral(u"按钮_组合起名"), QStringLiteral(u"生成名字"), &OnCombinationGenerateClicked),
-            NamedButton(QStringLiteral(u"按钮_组合起名_停止"), QStringLiteral(u"停止"), &OnCombinationStopClicked),
-            NamedButton(QStringLiteral(u"按钮_组合起名_导出列表"), QStringLiteral(u"导出列表"),
+       Row({NamedButton(kCombinationGenerate, QStringLiteral(u"生成名字"), &OnCombinationGenerateClicked),
+            NamedButton(kCombinationStop, QStringLiteral(u"停止"), &OnCombinationStopClicked),
+            NamedButton(kCombinationExport, QStringLiteral(u"导出列表"),
                         &OnCombinationExportClicked),
-            NamedCheck(QStringLiteral(u"选择框_组合起名_只导出姓名和评分"), QStringLiteral(u"只导出姓名和评分"))}),
-       Group(kListGroupWithCandidates, NamedList(QStringLiteral(u"超级列表框_组合列表"), NameListColumns(),
+            NamedCheck(kCombinationNamesOnly, QStringLiteral(u"只导出姓名和评分"))}),
+       Group(kListGroupWithCandidates, NamedList(kCombinationList, NameListColumns(),
                                                  &OnCombinationListDoubleClicked, &OnCombinationListRightClicked))});
 }
 
@@ -241,39 +245,38 @@ QWidget* MainWindow::BuildNicknamePage() {
   style_layout->setContentsMargins(0, 0, 0, 0);
   style_layout->addWidget(new QLabel(QStringLiteral(u"小名样式:")));
   auto* group = new QButtonGroup(styles);
-  const QString names[] = {QStringLiteral(u"单选框_AA型"), QStringLiteral(u"单选框_小A型"),
-                           QStringLiteral(u"单选框_A儿型"), QStringLiteral(u"单选框_阿A型")};
+  const std::string* const names[] = {&kPatternDouble, &kPatternLittle, &kPatternSuffix, &kPatternDear};
   const QString captions[] = {QStringLiteral(u"AA型"), QStringLiteral(u"小A型"), QStringLiteral(u"A儿型"),
                               QStringLiteral(u"阿A型")};
   for (int i = 0; i < 4; ++i) {
-    QRadioButton* radio = NamedRadio(names[i], captions[i]);
+    QRadioButton* radio = NamedRadio(*names[i], captions[i]);
     radio->setChecked(i == 0);
     group->addButton(radio);
     style_layout->addWidget(radio);
   }
   style_layout->addWidget(
-      NamedButton(QStringLiteral(u"按钮_起小名"), QStringLiteral(u"生成名字"), &OnNicknameGenerateClicked));
+      NamedButton(kNicknameGenerate, QStringLiteral(u"生成名字"), &OnNicknameGenerateClicked));
   style_layout->addWidget(
-      NamedButton(QStringLiteral(u"按钮_起小名_导出"), QStringLiteral(u"导出列表"), &OnNicknameExportClicked));
+      NamedButton(kNicknameExport, QStringLiteral(u"导出列表"), &OnNicknameExportClicked));
   style_layout->addStretch();
   return Column({styles, Group(QStringLiteral(u"姓名列表(双击姓名可查看详细解释)"),
-                               NamedList(QStringLiteral(u"超级列表框_小名列表"), NameListColumns(),
+                               NamedList(kNicknameList, NameListColumns(),
                                          &OnNicknameListDoubleClicked))});
 }
 
 QWidget* MainWindow::BuildEnglishPage() {
   auto* surname = new QLineEdit;
-  surname->setObjectName(QStringLiteral(u"编辑框_英文姓氏"));
+  surname->setObjectName(platform::FromGbk(kEnglishSurnameBox));
   auto* given = new QLineEdit;
-  given->setObjectName(QStringLiteral(u"编辑框_英文名字"));
+  given->setObjectName(platform::FromGbk(kEnglishGivenName));
   auto* sexes = new QWidget;
   auto* sex_layout = new QHBoxLayout(sexes);
   sex_layout->setContentsMargins(0, 0, 0, 0);
   auto* group = new QButtonGroup(sexes);
   sex_layout->addWidget(new QLabel(QStringLiteral(u"性别设置:")));
-  QRadioButton* radios[] = {NamedRadio(QStringLiteral(u"单选框_男性化"), QStringLiteral(u"男性化")),
-                            NamedRadio(QStringLiteral(u"单选框_女性化"), QStringLiteral(u"女性化")),
-                            NamedRadio(QStringLiteral(u"单选框_中性化"), QStringLiteral(u"中性化"))};
+  QRadioButton* radios[] = {NamedRadio(kStyleMasculine, QStringLiteral(u"男性化")),
+                            NamedRadio(kStyleFeminine, QStringLiteral(u"女性化")),
+                            NamedRadio(kStyleNeutral, QStringLiteral(u"中性化"))};
   radios[0]->setChecked(true);
   for (QRadioButton* radio : radios) {
     group->addButton(radio);
@@ -282,44 +285,44 @@ QWidget* MainWindow::BuildEnglishPage() {
   sex_layout->addStretch();
   const QStringList lengths = {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")};
   auto* english_list =
-      NamedList(QStringLiteral(u"超级列表框_英文列表"),
+      NamedList(kEnglishList,
                 {{QStringLiteral(u"编号"), 60}, {QStringLiteral(u"英文名"), 100},
                  {QStringLiteral(u"中文读音"), 200}, {QStringLiteral(u"相关含义"), 280}},
                 &OnEnglishNameDoubleClicked);
   return Column(
       {Row({new QLabel(QStringLiteral(u"姓氏:")), surname, new QLabel(QStringLiteral(u"名字:")), given}), sexes,
-       Row({new QLabel(QStringLiteral(u"名字长度:")), NamedCombo(QStringLiteral(u"组合框_日子1"), lengths),
-            new QLabel(QStringLiteral("-")), NamedCombo(QStringLiteral(u"组合框_时间1"), lengths),
-            NamedButton(QStringLiteral(u"按钮_英文起名"), QStringLiteral(u"生成名字"), &OnEnglishGenerateClicked),
-            NamedButton(QStringLiteral(u"按钮_英文起名_导出"), QStringLiteral(u"导出列表"), &OnEnglishExportClicked)}),
+       Row({new QLabel(QStringLiteral(u"名字长度:")), NamedCombo(kMinLengthCombo, lengths),
+            new QLabel(QStringLiteral("-")), NamedCombo(kMaxLengthCombo, lengths),
+            NamedButton(kEnglishGenerate, QStringLiteral(u"生成名字"), &OnEnglishGenerateClicked),
+            NamedButton(kEnglishExport, QStringLiteral(u"导出列表"), &OnEnglishExportClicked)}),
        Group(QStringLiteral(u"姓名列表(双击英文名字可以自动朗读)"), english_list)});
 }
 
 QWidget* MainWindow::BuildSuperAuspiciousPage() {
   // The element filters: four rows of a master box and the five elements.
   auto* filters = new QGroupBox(QStringLiteral(u"请设置五行筛选条件"));
-  filters->setObjectName(QStringLiteral(u"分组框_五行筛选条件设置"));
+  filters->setObjectName(platform::FromGbk(kElementFilterGroup));
   auto* grid = new QGridLayout(filters);
   struct Master {
-    const char16_t* name;
+    const std::string& name;
     const char16_t* caption;
     Handler clicked;
     int grid_row, grid_column;
   } masters[] = {
-      {u"选择框_第二个字五行限定", u"第二个字五行限定", &OnSecondCharElementClicked, 0, 0},
-      {u"选择框_第三个字五行限定", u"第三个字五行限定", &OnThirdCharElementClicked, 1, 0},
-      {u"选择框_所有字必带五行", u"所有字必须带五行(含姓)", &OnAllMustHaveElementClicked, 0, 7},
-      {u"选择框_所有字不能带五行", u"所有字不能带五行(含姓)", &OnAllMustNotHaveElementClicked, 1, 7},
+      {kSecondCharMaster, u"第二个字五行限定", &OnSecondCharElementClicked, 0, 0},
+      {kThirdCharMaster, u"第三个字五行限定", &OnThirdCharElementClicked, 1, 0},
+      {kMustHaveMaster, u"所有字必须带五行(含姓)", &OnAllMustHaveElementClicked, 0, 7},
+      {kMustNotHaveMaster, u"所有字不能带五行(含姓)", &OnAllMustNotHaveElementClicked, 1, 7},
   };
   const QString elements[] = {QStringLiteral(u"金"), QStringLiteral(u"木"), QStringLiteral(u"水"),
                               QStringLiteral(u"火"), QStringLiteral(u"土")};
   for (int row = 0; row < 4; ++row) {
     const Master& master = masters[row];
-    QCheckBox* box = NamedCheck(QString::fromUtf16(master.name), QString::fromUtf16(master.caption), master.clicked);
+    QCheckBox* box = NamedCheck(master.name, QString::fromUtf16(master.caption), master.clicked);
     box->setChecked(row == 2);
     grid->addWidget(box, master.grid_row, master.grid_column);
     for (int e = 0; e < 5; ++e) {
-      QCheckBox* element = NamedCheck(QStringLiteral(u"选择框_") + elements[e] + QString::number(row), elements[e]);
+      QCheckBox* element = NamedCheck(kElementBoxPrefixes[e] + std::to_string(row), elements[e]);
       element->setChecked(row == 2);
       element->setEnabled(false);
       grid->addWidget(element, master.grid_row, master.grid_column + 1 + e);
@@ -329,8 +332,8 @@ QWidget* MainWindow::BuildSuperAuspiciousPage() {
   divider->setFrameShape(QFrame::VLine);
   grid->addWidget(divider, 0, 6, 2, 1);
 
-  QPushButton* pause = NamedButton(QStringLiteral(u"按钮_超吉暂停"), QStringLiteral(u"暂停"), &OnSuperAuspiciousPauseClicked);
-  QPushButton* stop = NamedButton(QStringLiteral(u"按钮_超吉停止"), QStringLiteral(u"停止"), &OnSuperAuspiciousStopClicked);
+  QPushButton* pause = NamedButton(kSuperPause, QStringLiteral(u"暂停"), &OnSuperAuspiciousPauseClicked);
+  QPushButton* stop = NamedButton(kSuperStop, QStringLiteral(u"停止"), &OnSuperAuspiciousStopClicked);
   pause->setEnabled(false);
   stop->setEnabled(false);
   auto* explanation = new QLabel(QStringLiteral(
@@ -341,15 +344,15 @@ QWidget* MainWindow::BuildSuperAuspiciousPage() {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(Row({Title(QStringLiteral(u"超 吉 模 式")),
-                         NamedButton(QStringLiteral(u"按钮_超吉生成"), QStringLiteral(u"生成名字"),
+                         NamedButton(kSuperGenerate, QStringLiteral(u"生成名字"),
                                      &OnSuperAuspiciousGenerateClicked),
                          pause, stop,
-                         NamedButton(QStringLiteral(u"按钮_超吉导出"), QStringLiteral(u"导出列表"),
+                         NamedButton(kSuperExport, QStringLiteral(u"导出列表"),
                                      &OnSuperAuspiciousExportClicked),
-                         NamedCheck(QStringLiteral(u"选择框_只导出姓名和评分"), QStringLiteral(u"只导出姓名和评分"))}));
+                         NamedCheck(kSuperNamesOnly, QStringLiteral(u"只导出姓名和评分"))}));
   layout->addWidget(filters);
   layout->addWidget(Group(kListGroupWithCandidates,
-                          NamedList(QStringLiteral(u"超级列表框_超吉起名"), NameListColumns(80),
+                          NamedList(kSuperList, NameListColumns(80),
                                     &OnSuperAuspiciousListDoubleClicked, &OnSuperAuspiciousListRightClicked)),
                     1);
   layout->addWidget(Group(QStringLiteral(u"超“吉”筛选原理"), explanation));
@@ -358,12 +361,12 @@ QWidget* MainWindow::BuildSuperAuspiciousPage() {
 
 QWidget* MainWindow::BuildClassicPage() {
   auto* names = new QPlainTextEdit;
-  names->setObjectName(QStringLiteral(u"编辑框_经典名字"));
+  names->setObjectName(platform::FromGbk(kClassicText));
   auto* group = new QGroupBox;
   auto* group_layout = new QVBoxLayout(group);
   group_layout->addWidget(names);
   return Column({Row({Title(QStringLiteral(u"经 典 模 式")),
-                      NamedButton(QStringLiteral(u"按钮_经典生成"), QStringLiteral(u"生成名字"), &OnClassicGenerateClicked),
-                      NamedButton(QStringLiteral(u"按钮_经典导出"), QStringLiteral(u"导出"), &OnClassicExportClicked)}),
+                      NamedButton(kClassicGenerate, QStringLiteral(u"生成名字"), &OnClassicGenerateClicked),
+                      NamedButton(kClassicExport, QStringLiteral(u"导出"), &OnClassicExportClicked)}),
                  group});
 }

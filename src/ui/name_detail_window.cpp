@@ -9,6 +9,8 @@
 
 #include <array>
 
+#include "controls/detail_window_controls.h"
+#include "controls/main_window_controls.h"
 #include "engine/analyze_name.h"
 #include "engine/page_file.h"
 #include "frame/split_characters.h"
@@ -21,9 +23,10 @@
 #include "ui/pages/surname_page.h"
 #include "ui/texts.h"
 
+using namespace detail_controls;
+
 namespace {
 
-constexpr char kDetailWindowName[] = "NameDetailWindow";
 constexpr int kTabCount = 6;
 // The last tab: the family-name page.
 constexpr int kSurnameTab = 5;
@@ -33,28 +36,28 @@ QString DataFile(const std::string& file) { return platform::FromPath(DataFilePa
 class NameDetailWindow : public QWidget {
  public:
   explicit NameDetailWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
-    setObjectName(QString::fromLatin1(kDetailWindowName));
-    setProperty(platform::kFormNameProperty, QStringLiteral("TalvoRarUzuConten"));
+    setObjectName(platform::FromGbk(kDetailWindow));
+    setProperty(platform::kFormNameProperty, platform::FromGbk(kDetailForm));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(876, 534);
 
     toolbar_ = BuildPageToolbar(this, &OnDetailToolbarClicked);
     toolbar_->setGeometry(0, 0, 870, 28);
     separator_ = new QGroupBox(this);
-    separator_->setObjectName(QStringLiteral(u"分组框4"));
+    separator_->setObjectName(platform::FromGbk(kDetailSeparator));
     separator_->setGeometry(-8, 32, 888, 4);
     tabs_ = new QTabWidget(this);
-    tabs_->setObjectName(QStringLiteral(u"高级选择夹1"));
+    tabs_->setObjectName(platform::FromGbk(kDetailTabs));
     tabs_->setGeometry(3, 42, 864, 440);
     for (int tab = 0; tab < kTabCount; ++tab) {
       auto* page = new QWidget;
       browsers_[tab] = new platform::BrowserView(page);
-      browsers_[tab]->setObjectName(QStringLiteral(u"网页浏览框") + QString::number(tab + 1));
+      browsers_[tab]->setObjectName(platform::FromGbk(kDetailBrowserPrefix) + QString::number(tab + 1));
       browsers_[tab]->setGeometry(0, 0, 849, 403);
       tabs_->addTab(page, QString());
     }
     status_ = new QStatusBar(this);
-    status_->setObjectName(QStringLiteral(u"状态条1"));
+    status_->setObjectName(platform::FromGbk(kDetailStatusBar));
     status_->setSizeGripEnabled(false);
     ResetToOpeningState();
     connect(tabs_, &QTabWidget::currentChanged, this, [](int tab) { OnDetailTabChanged(tab); });
@@ -111,7 +114,7 @@ class NameDetailWindow : public QWidget {
 };
 
 NameDetailWindow* DetailWindow() {
-  return dynamic_cast<NameDetailWindow*>(platform::FindWindowByName(QString::fromLatin1(kDetailWindowName)));
+  return dynamic_cast<NameDetailWindow*>(platform::FindWindowByName(platform::FromGbk(kDetailWindow)));
 }
 
 // The window in its opening state, in front, owned by the main window. While
@@ -119,7 +122,7 @@ NameDetailWindow* DetailWindow() {
 // window belongs to that one instead, or the modal window would block it.
 NameDetailWindow* PresentDetailWindow() {
   QWidget* owner = QApplication::activeModalWidget();
-  if (owner == nullptr) owner = platform::FindWindowByName(QString::fromLatin1(kMainWindowName));
+  if (owner == nullptr) owner = platform::FindWindowByName(platform::FromGbk(main_controls::kMainWindow));
   NameDetailWindow* window = DetailWindow();
   if (window == nullptr) {
     window = new NameDetailWindow(owner);

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "controls/candidate_window_controls.h"
+#include "controls/main_window_controls.h"
+#include "controls/name_score_window_controls.h"
 #include "engine/generation/name_list_row.h"
 #include "engine/generation/run_inputs.h"
 #include "frame/show_message.h"
@@ -10,6 +13,8 @@
 #include "ui/candidate_entry.h"
 #include "ui/name_detail_window.h"
 #include "ui/texts.h"
+
+using namespace main_controls;
 
 namespace {
 
@@ -44,7 +49,7 @@ NameParts SplitAtLineBreak(const std::string& full_name) {
 
 void OpenFromResultList(const std::string& list, bool add_to_candidates) {
   std::string full_name;
-  const int row = SelectedName(kMainWindowName, list, &full_name);
+  const int row = SelectedName(kMainWindow, list, &full_name);
   if (row < 0) return;
   const NameParts name = SplitByFamilyNameBox(full_name);
   // A name part that comes out empty cannot be analysed: the request ends
@@ -65,39 +70,43 @@ void OpenFromLineBreakList(const std::string& window, const std::string& list) {
 // A high-score or super-auspicious run may be viewed once paused: then its
 // pause button reads 继续 instead of 暂停.
 bool RunningUnpaused(const std::string& stop_button, const std::string& pause_button) {
-  return forms::IsEnabled(kMainWindowName, stop_button) && forms::GetText(kMainWindowName, pause_button) == "暂停";
+  return forms::IsEnabled(kMainWindow, stop_button) && forms::GetText(kMainWindow, pause_button) == "暂停";
 }
 
 }  // namespace
 
 void OnHighScoreListDoubleClicked() {
-  if (RunningUnpaused("按钮_高分停止", "按钮_高分暂停")) {
+  if (RunningUnpaused(kHighScoreStop, kHighScorePause)) {
     ShowMessage(kPauseOrStopFirst);
     return;
   }
-  OpenFromResultList("超级列表框_高分起名", false);
+  OpenFromResultList(kHighScoreList, false);
 }
 
 void OnSuperAuspiciousListDoubleClicked() {
-  if (RunningUnpaused("按钮_超吉停止", "按钮_超吉暂停")) {
+  if (RunningUnpaused(kSuperStop, kSuperPause)) {
     ShowMessage(kPauseOrStopFirst);
     return;
   }
-  OpenFromResultList("超级列表框_超吉起名", false);
+  OpenFromResultList(kSuperList, false);
 }
 
 void OnCombinationListDoubleClicked() {
-  if (forms::IsEnabled(kMainWindowName, "按钮_组合起名_停止")) {
+  if (forms::IsEnabled(kMainWindow, kCombinationStop)) {
     ShowMessage(kStopFirst, platform::kMbOk | platform::kMbSystemModal, "提示");
     return;
   }
-  OpenFromResultList("超级列表框_组合列表", false);
+  OpenFromResultList(kCombinationList, false);
 }
 
-void OnPoemNameListDoubleClicked() { OpenFromResultList("超级列表框_诗名列表", true); }
+void OnPoemNameListDoubleClicked() { OpenFromResultList(kPoemList, true); }
 
-void OnNicknameListDoubleClicked() { OpenFromResultList("超级列表框_小名列表", true); }
+void OnNicknameListDoubleClicked() { OpenFromResultList(kNicknameList, true); }
 
-void OnCandidateListDoubleClicked() { OpenFromLineBreakList(kCandidateWindowName, kCandidateList); }
+void OnCandidateListDoubleClicked() {
+  OpenFromLineBreakList(candidate_controls::kCandidateWindow, candidate_controls::kCandidateList);
+}
 
-void OnScoreListDoubleClicked() { OpenFromLineBreakList(kNameScoreWindowName, "超级列表框_评分列表"); }
+void OnScoreListDoubleClicked() {
+  OpenFromLineBreakList(name_score_controls::kNameScoreWindow, name_score_controls::kScoreList);
+}

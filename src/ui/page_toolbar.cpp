@@ -1,13 +1,18 @@
 #include "ui/page_toolbar.h"
 
+
+#include "controls/detail_window_controls.h"
+#include "platform/qt_text.h"
 #include <QGroupBox>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 
+using namespace detail_controls;
+
 QToolBar* BuildPageToolbar(QWidget* parent, std::function<void(int)> clicked) {
   auto* toolbar = new QToolBar(parent);
-  toolbar->setObjectName(QStringLiteral(u"工具条1"));
+  toolbar->setObjectName(platform::FromGbk(kPageToolbar));
   toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   const struct {
     QStyle::StandardPixmap image;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "controls/main_window_controls.h"
 #include "engine/generation/poem_char_boxes.h"
 #include "engine/page_file.h"
 #include "engine/page_template.h"
@@ -24,16 +25,12 @@
 #include "ui/poem_page.h"
 #include "ui/texts.h"
 
+using namespace main_controls;
+
 namespace {
 
-const std::string kMain = kMainWindowName;
-const std::string kPoetList = "超级列表框_诗人列表";
-const std::string kPoemTitles = "超级列表框_诗词残";
-const std::string kPoemTabs = "高级选择夹2";
-const std::string kMainTabs = "高级选择夹1";
 constexpr int kPoemCharsPage = 1;
 constexpr int kPoemPickerPage = 2;
-constexpr char kTemplateBox[] = "选择框1";
 constexpr char kPoemPageFile[] = "temp.html";
 constexpr char kChoosePoem[] = "请选择一首诗词";
 constexpr char kHintTitle[] = "提示";
@@ -58,7 +55,7 @@ QString Name(const std::string& gbk) { return platform::FromGbk(gbk); }
 
 // The caption of column 1 of `list`'s selected row ("" without one).
 std::string SelectedCell(const std::string& list) {
-  return forms::ListGetCell(kMain, list, forms::ListSelectedRow(kMain, list), 1);
+  return forms::ListGetCell(kMainWindow, list, forms::ListSelectedRow(kMainWindow, list), 1);
 }
 
 // Appends one numbered row per result row, column 1 from `column`, letting
@@ -68,7 +65,7 @@ void FillNumberedList(const std::string& list, Statement stmt, int column,
                       const std::function<bool()>& given_up = [] { return false; }) {
   int number = 1;
   for (bool on_row = NameDatabase.DataCount(stmt) > 0; on_row && !given_up(); on_row = NameDatabase.NextRow(stmt)) {
-    forms::ListAppendRow(kMain, list, {std::to_string(number++), NameDatabase.ColumnText(stmt, column)}, false);
+    forms::ListAppendRow(kMainWindow, list, {std::to_string(number++), NameDatabase.ColumnText(stmt, column)}, false);
     forms::ProcessEvents();
   }
 }
@@ -78,7 +75,7 @@ void FillNumberedList(const std::string& list, Statement stmt, int column,
 void ListPoemsOf(const std::string& poet, const std::function<bool()>& given_up) {
   static const std::string kSql = "select * from MK_全唐诗 where 作者=?";
   Statement stmt = NameDatabase.Query(kSql, {SqlValue::Text(poet)});
-  forms::ListClear(kMain, kPoemTitles);
+  forms::ListClear(kMainWindow, kPoemTitles);
   FillNumberedList(kPoemTitles, stmt, kTitleColumn, given_up);
   NameDatabase.Finalize(stmt);
 }
@@ -99,18 +96,18 @@ void DestroyPoemCharBoxes() {
 
 QGroupBox* BuildPoemCharGroup() {
   auto* group = new QGroupBox;
-  group->setObjectName(QStringLiteral(u"分组框_诗词字符"));
+  group->setObjectName(platform::FromGbk(kPoemCharGroup));
   group->setMinimumHeight(300);
   auto* layout = new QVBoxLayout(group);
   layout->setContentsMargins(2, 2, 2, 2);
   auto* scroll = new QScrollArea;
-  scroll->setObjectName(QStringLiteral("poemCharScroll"));
+  scroll->setObjectName(Name(kPoemCharScroll));
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   auto* panel = new QWidget;
-  panel->setObjectName(QStringLiteral("poemCharPanel"));
+  panel->setObjectName(Name(kPoemCharPanel));
   auto* template_box = new QCheckBox(panel);
-  template_box->setObjectName(Name(kTemplateBox));
+  template_box->setObjectName(Name(kPoemCharTemplate));
   template_box->hide();  // the pattern of the character boxes
   scroll->setWidget(panel);
   layout->addWidget(scroll);
@@ -120,16 +117,16 @@ QGroupBox* BuildPoemCharGroup() {
 void FillPoetList() {
   static const std::string kSql = "select * from MK_Poet order by OrderId ASC";
   Statement stmt = NameDatabase.Query(kSql);
-  forms::ListClear(kMain, kPoetList);
+  forms::ListClear(kMainWindow, kPoetList);
   FillNumberedList(kPoetList, stmt, kPoetColumn);
   NameDatabase.Finalize(stmt);
 }
 
 void ShowPoemPicker() {
   FillPoetList();
-  forms::ListSelectRow(kMain, kPoetList, 0);
+  forms::ListSelectRow(kMainWindow, kPoetList, 0);
   OnPoetSelected();
-  forms::SetCurrentIndex(kMain, kMainTabs, kPoemPickerPage);
+  forms::SetCurrentIndex(kMainWindow, kMainTabs, kPoemPickerPage);
 }
 
 void OnPoetListChanged() { OnPoetSelected(); }
@@ -148,7 +145,7 @@ void OnPoetSelected() {
     ListPoemsOf(SelectedCell(kPoetList), [] { return poetChosenAgain; });
   } while (poetChosenAgain);
   listingPoems = false;
-  forms::ListSelectRow(kMain, kPoemTitles, 0);
+  forms::ListSelectRow(kMainWindow, kPoemTitles, 0);
 }
 
 void OnPoemListChanged() { OnPoemSelected(); }
@@ -162,7 +159,7 @@ void OnPoemSelected() {
   const std::string page = PoemPage(SelectedCell(kPoetList), title, NameDatabase.ColumnText(stmt, kContentColumn));
   WritePageFile(kPoemPageFile, page);
   NameDatabase.Finalize(stmt);
-  auto* view = platform::FindControlAs<platform::BrowserView>(Name(kMain), QStringLiteral(u"网页浏览框1"));
+  auto* view = platform::FindControlAs<platform::BrowserView>(Name(kMainWindow), platform::FromGbk(kPoemView));
   if (view != nullptr) view->Navigate(platform::FromPath(DataFilePath(kPoemPageFile)));
 }
 
@@ -170,13 +167,13 @@ bool OnPoemBrowserContextMenu() { return false; }
 
 void OnUsePoemClicked() {
   DestroyPoemCharBoxes();
-  const int row = forms::ListSelectedRow(kMain, kPoemTitles);
+  const int row = forms::ListSelectedRow(kMainWindow, kPoemTitles);
   if (row < 0) {
     ShowMessage(kChoosePoem, platform::kMbOk, kHintTitle);
     return;
   }
   static const std::string kSql = "select * from MK_全唐诗 where 标题=?";
-  Statement stmt = NameDatabase.Query(kSql, {SqlValue::Text(forms::ListGetCell(kMain, kPoemTitles, row, 1))});
+  Statement stmt = NameDatabase.Query(kSql, {SqlValue::Text(forms::ListGetCell(kMainWindow, kPoemTitles, row, 1))});
   std::string content = NameDatabase.ColumnText(stmt, kContentColumn);
   const std::string marks = NameDatabase.ColumnText(stmt, kMarksColumn);
   NameDatabase.Finalize(stmt);
@@ -185,7 +182,7 @@ void OnUsePoemClicked() {
   TextArray characters;
   SplitCharacters(content, &characters);
 
-  auto* template_box = platform::FindControlAs<QCheckBox>(Name(kMain), Name(kTemplateBox));
+  auto* template_box = platform::FindControlAs<QCheckBox>(Name(kMainWindow), Name(kPoemCharTemplate));
   if (template_box == nullptr) return;
   QWidget* panel = template_box->parentWidget();
   std::vector<PoemCharBox> boxes;
@@ -193,16 +190,16 @@ void OnUsePoemClicked() {
   for (const std::string& character : characters) {
     auto* box = new QCheckBox(panel);
     box->setFont(template_box->font());
-    box->setObjectName(Name(kTemplateBox) + QLatin1Char('_') + QString::number(nextBoxSerial++));
+    box->setObjectName(Name(kPoemCharTemplate) + QLatin1Char('_') + QString::number(nextBoxSerial++));
     box->show();
     box->setText(Name(character));
     box->setChecked(ContainsText(marks, character));
-    boxes.push_back({kMain, platform::ToGbk(box->objectName())});
+    boxes.push_back({kMainWindow, platform::ToGbk(box->objectName())});
     widgets.push_back(box);
   }
   PoemCharBoxes.Replace(std::move(boxes));
   LayoutPoemCharBoxes(widgets);
-  forms::SetCurrentIndex(kMain, kPoemTabs, kPoemCharsPage);
+  forms::SetCurrentIndex(kMainWindow, kPoemTabs, kPoemCharsPage);
 }
 
 void LayoutPoemCharBoxes(const std::vector<QWidget*>& boxes) {

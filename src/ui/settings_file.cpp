@@ -3,12 +3,16 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "controls/candidate_window_controls.h"
+#include "controls/main_window_controls.h"
 #include "frame/globals.h"
 #include "platform/forms.h"
 #include "platform/ini_file.h"
 #include "platform/program_dir.h"
 #include "ui/candidate_record.h"
 #include "ui/texts.h"
+
+using namespace main_controls;
 
 namespace {
 
@@ -34,12 +38,12 @@ void RestoreSettings() {
   // A program folder that cannot be reached by its name may lead to another
   // folder's config.dat: none is read, and none is written.
   settingsUnreadable = !platform::ProgramDirectoryReachable();
-  forms::SetText(kMainWindowName, "编辑框_姓氏", Read("姓氏"));
-  forms::SetCurrentIndex(kMainWindowName, "组合框_性别", std::fabs(AsNumber(Read("性别"))) > 0.0000001 ? 1 : 0);
-  forms::SetCurrentIndex(kMainWindowName, "组合框_名字个数",
+  forms::SetText(kMainWindow, kSurnameBox, Read("姓氏"));
+  forms::SetCurrentIndex(kMainWindow, kSexCombo, std::fabs(AsNumber(Read("性别"))) > 0.0000001 ? 1 : 0);
+  forms::SetCurrentIndex(kMainWindow, kNameLengthCombo,
                          std::fabs(AsNumber(Read("名字个数")) - 1) <= 0.0000001 ? 1 : 0);
-  forms::SetText(kMainWindowName, "编辑框_组合的字", Read("组合的字"));
-  forms::SetText(kMainWindowName, "编辑框_英文名字", Read("英文名字"));
+  forms::SetText(kMainWindow, kCombinationText, Read("组合的字"));
+  forms::SetText(kMainWindow, kEnglishGivenName, Read("英文名字"));
   // The candidate list is read whole: cut at the profile read's 10,239 bytes
   // it would lose its last rows here and again in the file at the next exit.
   bool failed = false;
@@ -50,7 +54,7 @@ void RestoreSettings() {
   for (const CandidateFields& fields : DecodeCandidateRecords(records)) {
     forms::Cells cells = {std::to_string(++number)};
     cells.insert(cells.end(), fields.begin(), fields.end());
-    forms::ListAppendRow(kCandidateWindowName, kCandidateList, cells, false);
+    forms::ListAppendRow(candidate_controls::kCandidateWindow, candidate_controls::kCandidateList, cells, false);
   }
 }
 
@@ -60,17 +64,18 @@ bool SaveSettings() {
   auto Write = [&written](const char* key, const std::string& value) {
     written = platform::WriteIniValue(configFilePath, kSettingsSection, key, value) && written;
   };
-  Write("姓氏", forms::GetText(kMainWindowName, "编辑框_姓氏"));
-  Write("性别", std::to_string(forms::GetCurrentIndex(kMainWindowName, "组合框_性别")));
-  Write("名字个数", std::to_string(forms::GetCurrentIndex(kMainWindowName, "组合框_名字个数")));
-  Write("组合的字", forms::GetText(kMainWindowName, "编辑框_组合的字"));
-  Write("英文名字", forms::GetText(kMainWindowName, "编辑框_英文名字"));
+  Write("姓氏", forms::GetText(kMainWindow, kSurnameBox));
+  Write("性别", std::to_string(forms::GetCurrentIndex(kMainWindow, kSexCombo)));
+  Write("名字个数", std::to_string(forms::GetCurrentIndex(kMainWindow, kNameLengthCombo)));
+  Write("组合的字", forms::GetText(kMainWindow, kCombinationText));
+  Write("英文名字", forms::GetText(kMainWindow, kEnglishGivenName));
   std::string records;
-  const int rows = forms::ListRowCount(kCandidateWindowName, kCandidateList);
+  const int rows = forms::ListRowCount(candidate_controls::kCandidateWindow, candidate_controls::kCandidateList);
   for (int row = 0; row < rows; ++row) {
     CandidateFields fields;
     for (int column = 1; column <= 7; ++column) {
-      fields[column - 1] = forms::ListGetCell(kCandidateWindowName, kCandidateList, row, column);
+      fields[column - 1] =
+          forms::ListGetCell(candidate_controls::kCandidateWindow, candidate_controls::kCandidateList, row, column);
     }
     records += EncodeCandidateRecord(fields);
   }

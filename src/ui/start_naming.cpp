@@ -1,7 +1,8 @@
 // 按钮_起名 "开始起名": prepares the page of the checked mode.
+#include "controls/generation_char_window_controls.h"
+#include "controls/main_window_controls.h"
 #include "engine/generation/generation_char_settings.h"
 #include "engine/generation/generation_thread.h"
-#include "engine/generation/main_window_controls.h"
 #include "engine/generation/naming_modes.h"
 #include "engine/generation/run_inputs.h"
 #include "engine/generation/surname_check.h"
@@ -17,8 +18,8 @@
 
 namespace {
 
-using namespace run_controls;
-using namespace control_names;
+using namespace main_controls;
+using namespace generation_char_controls;
 
 bool Checked(const std::string& radio) { return forms::IsChecked(kMainWindow, radio); }
 

@@ -7,6 +7,10 @@
 #include <chrono>
 #include <thread>
 
+#include "controls/birth_chart_window_controls.h"
+#include "controls/candidate_window_controls.h"
+#include "controls/main_window_controls.h"
+#include "controls/waiting_window_controls.h"
 #include "engine/birth_chart.h"
 #include "frame/globals.h"
 #include "frame/show_message.h"
@@ -22,17 +26,19 @@
 #include "platform/termination_signals.h"
 #include "platform/web_site.h"
 #include "store/name_database_load.h"
+#include "ui/active_run.h"
 #include "ui/birth_chart_window.h"
 #include "ui/candidate_names_window.h"
-#include "ui/active_run.h"
 #include "ui/date_lists.h"
 #include "ui/generation_char_window.h"
 #include "ui/main_window_commands.h"
-#include "ui/skins.h"
 #include "ui/settings_file.h"
+#include "ui/skins.h"
 #include "ui/texts.h"
 #include "ui/waiting_window.h"
 #include "ui/widget_factory.h"
+
+using namespace main_controls;
 
 platform::WorkerThread databaseLoadThread;
 
@@ -43,17 +49,17 @@ namespace {
 bool startupRefused = false;
 bool exitSequenceDone = false;
 
-QWidget* MainWindowWidget() { return platform::FindWindowByName(QString::fromLatin1(kMainWindowName)); }
+QWidget* MainWindowWidget() { return platform::FindWindowByName(platform::FromGbk(kMainWindow)); }
 
 void FillMainDateLists() {
-  auto combo = [](const char16_t* name) {
-    return platform::FindControlAs<QComboBox>(QString::fromLatin1(kMainWindowName), QString::fromUtf16(name));
+  auto combo = [](const std::string& name) {
+    return platform::FindControlAs<QComboBox>(platform::FromGbk(kMainWindow), platform::FromGbk(name));
   };
-  FillCombo(combo(u"组合框_年份"), YearItems(), kDefaultYearIndex);
-  FillCombo(combo(u"组合框_月份"), MonthItems(), 0);
-  FillCombo(combo(u"组合框_日子"), DayItems(), 0);
-  FillCombo(combo(u"组合框_时间"), HourItems(), 0);
-  FillCombo(combo(u"组合框_分钟"), MinuteItems(), 0);
+  FillCombo(combo(kYearCombo), YearItems(), kDefaultYearIndex);
+  FillCombo(combo(kMonthCombo), MonthItems(), 0);
+  FillCombo(combo(kDayCombo), DayItems(), 0);
+  FillCombo(combo(kHourCombo), HourItems(), 0);
+  FillCombo(combo(kMinuteCombo), MinuteItems(), 0);
 }
 
 }  // namespace
@@ -80,20 +86,20 @@ void OnMainWindowCreated() {
   QWidget* main = MainWindowWidget();
   if (main != nullptr) main->show();
   if (auto* browser = platform::FindControlAs<platform::BrowserView>(main != nullptr ? main->objectName() : QString(),
-                                                                      QStringLiteral(u"互联网浏览器1"))) {
+                                                                      platform::FromGbk(kStartPageBrowser))) {
     browser->Navigate(platform::FromGbk(platform::WebSiteAddress() + kStartPagePath));
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   QCoreApplication::processEvents();
 
   QWidget* waiting = LoadWaitingWindow(main);
-  forms::SetText("WaitingWindow", "透明标签1", kLoadingText);
+  forms::SetText(waiting_controls::kWaitingWindow, waiting_controls::kWaitingLabel, kLoadingText);
   QCoreApplication::processEvents();
 
   // Both live hidden for the whole run: the birth chart is written into the
   // first, the candidates into the second.
-  forms::SetVisible(kCandidateWindowName, "", false);
-  forms::SetVisible(kBirthChartWindowName, "", false);
+  forms::SetVisible(candidate_controls::kCandidateWindow, "", false);
+  forms::SetVisible(birth_chart_controls::kBirthChartWindow, "", false);
   LoadBirthChartWindow();
   LoadCandidateNamesWindow();
   skinCycleCounter = 1;
@@ -101,14 +107,14 @@ void OnMainWindowCreated() {
 
   FillMainDateLists();
   ComputeBirthChart();  // no date: the main window's selection
-  rememberedSurname = forms::GetText(kMainWindowName, "编辑框_姓氏");
+  rememberedSurname = forms::GetText(kMainWindow, kSurnameBox);
   OnClassicModeClicked();
   RestoreSettings();
   ResetGenerationCharacter();
   databaseLoadThread.Start(DatabaseThreadMain);
 
   OnClassicModeClicked();
-  forms::SetEnabled(kMainWindowName, "按钮_起名", true);
+  forms::SetEnabled(kMainWindow, kStartButton, true);
   delete waiting;
   // From here on, kill, the end of the session and Ctrl+C end the program
   // through the exit sequence, as 退出程序 does. Earlier, with nothing of

@@ -1,12 +1,7 @@
 // The fixed texts of the main window's start-up, exit and commands (GBK).
 #pragma once
 
-inline constexpr char kMainWindowName[] = "TalvoRarUzuMain";
-inline constexpr char kCandidateWindowName[] = "CandidateNamesWindow";
-inline constexpr char kBirthChartWindowName[] = "BirthChartWindow";
-inline constexpr char kNameScoreWindowName[] = "NameScoreWindow";
 inline constexpr char kSettingsSection[] = "设置";
-inline constexpr char kCandidateList[] = "超级列表框_记录列表";
 
 inline constexpr char kRunActiveRefusal[] = "请先停止当前的起名操作才能选择其它模式";
 inline constexpr char kAlreadyRunning[] = "应用程序已经运行！";

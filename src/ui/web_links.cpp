@@ -1,8 +1,10 @@
 #include "ui/web_links.h"
 
+#include "controls/main_window_controls.h"
 #include "frame/show_message.h"
 #include "platform/message_box.h"
 #include "platform/qt/control_lookup.h"
+#include "platform/qt_text.h"
 #include "platform/shell_open.h"
 #include "platform/web_site.h"
 #include "ui/about_window.h"
@@ -64,5 +66,5 @@ void OnDownloadLatestSelected() { OpenSitePage(kDownloadPagePath); }
 void OnAboutSelected() { LoadAboutWindow(); }
 
 void OnConsultationSelected() {
-  LoadConsultationWindow(platform::FindWindowByName(QString::fromLatin1(kMainWindowName)));
+  LoadConsultationWindow(platform::FindWindowByName(platform::FromGbk(main_controls::kMainWindow)));
 }

@@ -2,44 +2,46 @@
 
 #include <QVBoxLayout>
 
-QPushButton* NamedButton(const QString& name, const QString& caption, Handler clicked) {
+#include "platform/qt_text.h"
+
+QPushButton* NamedButton(const std::string& name, const QString& caption, Handler clicked) {
   auto* button = new QPushButton(caption);
-  button->setObjectName(name);
+  button->setObjectName(platform::FromGbk(name));
   if (clicked != nullptr) QObject::connect(button, &QPushButton::clicked, [clicked] { clicked(); });
   return button;
 }
 
-QCheckBox* NamedCheck(const QString& name, const QString& caption, Handler clicked) {
+QCheckBox* NamedCheck(const std::string& name, const QString& caption, Handler clicked) {
   auto* box = new QCheckBox(caption);
-  box->setObjectName(name);
+  box->setObjectName(platform::FromGbk(name));
   if (clicked != nullptr) QObject::connect(box, &QCheckBox::clicked, [clicked] { clicked(); });
   return box;
 }
 
-QRadioButton* NamedRadio(const QString& name, const QString& caption, Handler clicked) {
+QRadioButton* NamedRadio(const std::string& name, const QString& caption, Handler clicked) {
   auto* radio = new QRadioButton(caption);
-  radio->setObjectName(name);
+  radio->setObjectName(platform::FromGbk(name));
   if (clicked != nullptr) QObject::connect(radio, &QRadioButton::clicked, [clicked] { clicked(); });
   return radio;
 }
 
-QLabel* NamedLabel(const QString& name, const QString& text) {
+QLabel* NamedLabel(const std::string& name, const QString& text) {
   auto* label = new QLabel(text);
-  label->setObjectName(name);
+  label->setObjectName(platform::FromGbk(name));
   return label;
 }
 
-QComboBox* NamedCombo(const QString& name, const QStringList& items) {
+QComboBox* NamedCombo(const std::string& name, const QStringList& items) {
   auto* combo = new QComboBox;
-  combo->setObjectName(name);
+  combo->setObjectName(platform::FromGbk(name));
   combo->addItems(items);
   return combo;
 }
 
-platform::ReportListView* NamedList(const QString& name, const std::vector<platform::ListColumn>& columns,
+platform::ReportListView* NamedList(const std::string& name, const std::vector<platform::ListColumn>& columns,
                                     Handler double_clicked, Handler right_clicked) {
   auto* list = new platform::ReportListView(columns);
-  list->setObjectName(name);
+  list->setObjectName(platform::FromGbk(name));
   if (double_clicked != nullptr) {
     QObject::connect(list, &platform::ReportListView::rowDoubleClicked, [double_clicked] { double_clicked(); });
   }
@@ -80,8 +82,8 @@ QLabel* PlaceLabel(QLabel* label, QWidget* parent, int x, int y, int width, int 
 
 void PlaceDateFields(QWidget* parent, const std::vector<DateField>& fields, int combo_y) {
   for (const DateField& f : fields) {
-    Place(NamedCombo(QString::fromUtf16(f.combo)), parent, f.x, combo_y, f.width, 20);
-    PlaceLabel(NamedLabel(QString::fromUtf16(f.unit_label), QString::fromUtf16(f.unit)), parent, f.unit_x, 14, 16,
+    Place(NamedCombo(f.combo), parent, f.x, combo_y, f.width, 20);
+    PlaceLabel(NamedLabel(f.unit_label, QString::fromUtf16(f.unit)), parent, f.unit_x, 14, 16,
                24);
   }
 }

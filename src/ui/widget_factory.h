@@ -1,5 +1,6 @@
 // Small builders for the named controls of the windows: each control gets its
-// name as objectName and, where given, the handler of its main event.
+// name (GBK, from the window's table in controls/) as objectName and, where
+// given, the handler of its main event.
 #pragma once
 
 #include <QCheckBox>
@@ -9,20 +10,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <string>
 #include <vector>
 
 #include "platform/qt/report_list_view.h"
 
 using Handler = void (*)();
 
-QPushButton* NamedButton(const QString& name, const QString& caption, Handler clicked = nullptr);
-QCheckBox* NamedCheck(const QString& name, const QString& caption, Handler clicked = nullptr);
-QRadioButton* NamedRadio(const QString& name, const QString& caption, Handler clicked = nullptr);
-QLabel* NamedLabel(const QString& name, const QString& text);
-QComboBox* NamedCombo(const QString& name, const QStringList& items = {});
+QPushButton* NamedButton(const std::string& name, const QString& caption, Handler clicked = nullptr);
+QCheckBox* NamedCheck(const std::string& name, const QString& caption, Handler clicked = nullptr);
+QRadioButton* NamedRadio(const std::string& name, const QString& caption, Handler clicked = nullptr);
+QLabel* NamedLabel(const std::string& name, const QString& text);
+QComboBox* NamedCombo(const std::string& name, const QStringList& items = {});
 // A report list; `double_clicked` runs on a double click on a row,
 // `right_clicked` when the right mouse button is released over the list.
-platform::ReportListView* NamedList(const QString& name, const std::vector<platform::ListColumn>& columns,
+platform::ReportListView* NamedList(const std::string& name, const std::vector<platform::ListColumn>& columns,
                                     Handler double_clicked = nullptr, Handler right_clicked = nullptr);
 // A group box holding `content`.
 QGroupBox* Group(const QString& title, QWidget* content);
@@ -48,9 +50,9 @@ QLabel* PlaceLabel(QLabel* label, QWidget* parent, int x, int y, int width, int 
 // One date combo box of a window with its unit label (年, 月, ...): the
 // combo box at (x, combo_y) `width` wide, the label at (unit_x, 14).
 struct DateField {
-  const char16_t* combo;
+  const std::string& combo;  // names, GBK
   int x, width;
-  const char16_t* unit_label;
+  const std::string& unit_label;
   const char16_t* unit;
   int unit_x;
 };

@@ -6,13 +6,14 @@
 #include <QTest>
 #include <QWidget>
 
+#include "controls/main_window_controls.h"
 #include "controls_fixture.h"
 #include "engine/generation/generation_thread.h"
 
 namespace {
 
-const std::string kHighList = "超级列表框_高分起名";
-const std::string kSuperList = "超级列表框_超吉起名";
+const std::string& kHighList = main_controls::kHighScoreList;
+const std::string& kSuperList = main_controls::kSuperList;
 const char* const kElements[] = {"选择框_金", "选择框_木", "选择框_水", "选择框_火", "选择框_土"};
 
 // Clicks 按钮_超吉停止 once the run has enabled it, as a user can.

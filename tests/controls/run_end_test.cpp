@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <QWidget>
 
+#include "controls/main_window_controls.h"
 #include "controls_fixture.h"
 #include "engine/generation/generation_thread.h"
 
 namespace {
 
-const std::string kHighList = "超级列表框_高分起名";
+const std::string& kHighList = main_controls::kHighScoreList;
 
 const char kDoneBox[] = "生成名字完成，你可以双击姓名查看详细解释";
 

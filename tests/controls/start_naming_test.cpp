@@ -1,13 +1,14 @@
 // 开始起名 in each mode: which modes start a run, and when the high-score and
 // super-auspicious modes end the active run and empty their list.
+#include "controls/main_window_controls.h"
 #include "controls_fixture.h"
 #include "engine/generation/generation_char_settings.h"
 #include "engine/generation/generation_thread.h"
 
 namespace {
 
-const std::string kHighList = "超级列表框_高分起名";
-const std::string kSuperList = "超级列表框_超吉起名";
+const std::string& kHighList = main_controls::kHighScoreList;
+const std::string& kSuperList = main_controls::kSuperList;
 const char* const kElements[] = {"选择框_金", "选择框_木", "选择框_水", "选择框_火", "选择框_土"};
 
 // Pauses the running high-score run once it has listed a row, so that it is

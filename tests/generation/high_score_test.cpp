@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <set>
 
+#include "controls/candidate_window_controls.h"
+#include "controls/main_window_controls.h"
 #include "engine/data/name_pools.h"
 #include "engine/generation/generate_names.h"
 #include "engine/generation/generation_char_settings.h"
 #include "engine/generation/generation_texts.h"
-#include "engine/generation/main_window_controls.h"
 #include "engine/run_state.h"
 #include "frame/split_characters.h"
 #include "platform/message_box.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-using namespace run_controls;
+using namespace main_controls;
 namespace texts = run_texts;
 
 const std::set<std::string> kUsable = {"张", "志", "明", "华", "强"};
@@ -88,7 +89,7 @@ TEST(HighScoreRun, ListsPairsScoringNinetyInPoolOrderAndSkipsTheFamilyName) {
   EXPECT_TRUE(fixture.Control(kToolbar).toolbar_buttons[0]);
   EXPECT_TRUE(fixture.Control(kModeMenuItem).enabled);
   EXPECT_FALSE(fixture.Control(kProgressShape).visible);
-  EXPECT_FALSE(fixture.forms.At(kCandidateWindow, kWholeWindow).visible);
+  EXPECT_FALSE(fixture.forms.At(candidate_controls::kCandidateWindow, kWholeWindow).visible);
 }
 
 TEST(HighScoreRun, FixedCharacterListsEveryCandidateAfterOneMessage) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "controls/main_window_controls.h"
 #include "engine/generation/generation_char_settings.h"
-#include "engine/generation/main_window_controls.h"
 #include "engine/luck_lookup.h"
 #include "frame/globals.h"
 #include "support/fixture_db.h"
@@ -19,12 +19,12 @@ void Run(const std::string& sql, const std::vector<SqlValue>& values) {
 }  // namespace
 
 void RunForms::SetText(const std::string& w, const std::string& c, const std::string& text) {
-  if (w == run_controls::kMainWindow && c == run_controls::kStatusLabel) {
+  if (w == main_controls::kMainWindow && c == main_controls::kStatusLabel) {
     std::lock_guard<std::mutex> guard(label_mutex_);
     label_texts_.push_back(text);
   }
   FakeForms::SetText(w, c, text);
-  if (on_label && w == run_controls::kMainWindow && c == run_controls::kStatusLabel) on_label(text);
+  if (on_label && w == main_controls::kMainWindow && c == main_controls::kStatusLabel) on_label(text);
 }
 
 int RunForms::ListAppendRow(const std::string& w, const std::string& l, const forms::Cells& cells, bool show) {
@@ -44,10 +44,10 @@ RunFixture::RunFixture() {
   std::string error;
   EXPECT_TRUE(CreateNameTables(NameDatabase, {"MK_CNWord", "MK_八一灵动数", "MK_三才配置"}, &error)) << error;
   ForgetCachedLuckWords();
-  Control(run_controls::kSurnameBox).text = "张";
-  Control(run_controls::kSexCombo).text = "男";
-  Control(run_controls::kNameLengthCombo).text = "二字";
-  SelectMode(run_controls::kHighScoreRadio);
+  Control(main_controls::kSurnameBox).text = "张";
+  Control(main_controls::kSexCombo).text = "男";
+  Control(main_controls::kNameLengthCombo).text = "二字";
+  SelectMode(main_controls::kHighScoreRadio);
 }
 
 RunFixture::~RunFixture() {
@@ -81,7 +81,7 @@ void RunFixture::SetAllTalentsLuck(const std::string& luck) {
       for (const char* c : elements) SetTalentsLuck(std::string(a) + b + c, luck);
 }
 
-FakeForms::Control& RunFixture::Control(const std::string& name) { return forms.At(run_controls::kMainWindow, name); }
+FakeForms::Control& RunFixture::Control(const std::string& name) { return forms.At(main_controls::kMainWindow, name); }
 
 std::vector<std::vector<std::string>> RunFixture::Rows(const std::string& list) { return Control(list).rows; }
 
@@ -92,10 +92,10 @@ std::vector<std::string> RunFixture::Column(const std::string& list, int column)
 }
 
 void RunFixture::SelectMode(const std::string& radio) {
-  for (const std::string* name : {&run_controls::kHighScoreRadio, &run_controls::kClassicRadio,
-                                  &run_controls::kSuperAuspiciousRadio, &run_controls::kPoemRadio,
-                                  &run_controls::kCombinationRadio, &run_controls::kNicknameRadio,
-                                  &run_controls::kEnglishRadio}) {
+  for (const std::string* name : {&main_controls::kHighScoreRadio, &main_controls::kClassicRadio,
+                                  &main_controls::kSuperAuspiciousRadio, &main_controls::kPoemRadio,
+                                  &main_controls::kCombinationRadio, &main_controls::kNicknameRadio,
+                                  &main_controls::kEnglishRadio}) {
     Control(*name).checked = *name == radio;
   }
 }

@@ -9,13 +9,12 @@
 #include <thread>
 
 #include "allocation_limit.h"
+#include "controls/main_window_controls.h"
 #include "engine/data/name_pools.h"
 #include "engine/generation/generate_names.h"
 #include "engine/generation/generation_texts.h"
 #include "engine/generation/generation_thread.h"
 #include "engine/generation/list_sort.h"
-#include "engine/generation/main_window_controls.h"
-#include "engine/generation/mode_controls.h"
 #include "engine/generation/shuffle_texts.h"
 #include "engine/run_state.h"
 #include "frame/find_text.h"
@@ -25,7 +24,7 @@
 
 namespace {
 
-using namespace run_controls;
+using namespace main_controls;
 namespace texts = run_texts;
 
 // Waits (at most 20 s) until `done` holds.
@@ -98,7 +97,7 @@ TEST(RunFrame, ScoringModesRefuseAFamilyNameTheDictionaryCannotScore) {
     fixture.Control(kSurnameBox).text = "　张三 ";
     fixture.SelectMode(kClassicRadio);
     GenerateNames();
-    EXPECT_EQ(fixture.Control(mode_controls::kClassicText).text.substr(0, 4), "张三");
+    EXPECT_EQ(fixture.Control(main_controls::kClassicText).text.substr(0, 4), "张三");
   }
   // While the load is still filling the dictionary, the character may yet
   // come: the run goes on as it always did, with 0 strokes for it.

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <map>
 
+#include "controls/main_window_controls.h"
 #include "engine/generation/generate_names.h"
 #include "engine/generation/generation_texts.h"
-#include "engine/generation/main_window_controls.h"
 #include "engine/run_state.h"
 #include "frame/globals.h"
 #include "platform/message_box.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace run_controls;
+using namespace main_controls;
 namespace texts = run_texts;
 
 const std::map<std::string, std::string> kElementOf = {

@@ -1,7 +1,7 @@
 #include "mode_fixture.h"
 
+#include "controls/main_window_controls.h"
 #include "engine/generation/generate_names.h"
-#include "engine/generation/main_window_controls.h"
 #include "frame/globals.h"
 #include "frame/split_characters.h"
 #include "support/fixture_db.h"

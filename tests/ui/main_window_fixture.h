@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 
+#include "controls/main_window_controls.h"
 #include "frame/globals.h"
 #include "frame/program_entry.h"
 #include "platform/forms.h"
@@ -81,7 +82,7 @@ class MainWindowTest : public ::testing::Test {
     return out.str();
   }
 
-  static std::string Main() { return "TalvoRarUzuMain"; }
+  static std::string Main() { return main_controls::kMainWindow; }
   static std::string Candidates() { return "CandidateNamesWindow"; }
   static std::string CandidateList() { return "超级列表框_记录列表"; }
   static QWidget* Window(const char* name) { return platform::FindWindowByName(QString::fromLatin1(name)); }

@@ -1,9 +1,8 @@
 #include "engine/generation/classic_mode.h"
 
+#include "controls/main_window_controls.h"
 #include "engine/data/name_pools.h"
 #include "engine/generation/generation_texts.h"
-#include "engine/generation/main_window_controls.h"
-#include "engine/generation/mode_controls.h"
 #include "engine/generation/mode_texts.h"
 #include "engine/generation/run_check_point.h"
 #include "engine/generation/run_inputs.h"
@@ -13,7 +12,7 @@
 
 namespace {
 
-using run_controls::kMainWindow;
+using main_controls::kMainWindow;
 namespace texts = mode_texts;
 
 // The names of a list in which every name is followed by `separator`, the
@@ -43,12 +42,12 @@ TextArray ClassicNames(const std::string& sex, int32_t nameLength) {
 
 class ClassicMode : public NamingMode {
  public:
-  const std::string& RadioButton() const override { return run_controls::kClassicRadio; }
+  const std::string& RadioButton() const override { return main_controls::kClassicRadio; }
   bool ScoresNames() const override { return false; }
 
   void BuildPool(GenerationRun& run) override {
-    forms::SetCurrentIndex(kMainWindow, run_controls::kMainTabs, mode_controls::kClassicPage);
-    forms::SetText(kMainWindow, mode_controls::kClassicText, std::string());
+    forms::SetCurrentIndex(kMainWindow, main_controls::kMainTabs, main_controls::kClassicPage);
+    forms::SetText(kMainWindow, main_controls::kClassicText, std::string());
     TextArray names = ClassicNames(ReadSex(), run.nameLength);
     ShuffleTexts(&names);
     const std::string surname = ReadSurname();
@@ -57,7 +56,7 @@ class ClassicMode : public NamingMode {
       text += ClassicEntry(surname, names[i - 1], i, run.nameLength);
       RunYield();
     }
-    forms::SetText(kMainWindow, mode_controls::kClassicText, text);
+    forms::SetText(kMainWindow, main_controls::kClassicText, text);
   }
 };
 

@@ -1,10 +1,9 @@
 #include "engine/generation/combination_mode.h"
 
+#include "controls/main_window_controls.h"
 #include "engine/generation/generation_texts.h"
 #include "engine/generation/hanzi_filter.h"
 #include "engine/generation/list_sort.h"
-#include "engine/generation/main_window_controls.h"
-#include "engine/generation/mode_controls.h"
 #include "engine/generation/mode_texts.h"
 #include "engine/generation/pair_builder.h"
 #include "engine/generation/pool_text.h"
@@ -17,7 +16,7 @@
 
 namespace {
 
-using run_controls::kMainWindow;
+using main_controls::kMainWindow;
 
 class CombinationLoop : public ScoringLoop {
  protected:
@@ -25,7 +24,7 @@ class CombinationLoop : public ScoringLoop {
 
   // The count of candidates still to come, down to 0 at the last one.
   void BeforeSkipTest(size_t i) override {
-    forms::PostText(kMainWindow, run_controls::kStatusLabel,
+    forms::PostText(kMainWindow, main_controls::kStatusLabel,
                     mode_texts::kCombinationRemainingBefore + std::to_string(candidateCount() - i) +
                         mode_texts::kCombinationRemainingAfter);
   }
@@ -33,17 +32,17 @@ class CombinationLoop : public ScoringLoop {
   bool Accepts(int32_t) const override { return true; }
 
   void AddRow(const std::string&, const std::string&, forms::Cells cells) override {
-    forms::ListAppendRow(kMainWindow, run_controls::kCombinationList, cells, /*select_and_show=*/false);
+    forms::ListAppendRow(kMainWindow, main_controls::kCombinationList, cells, /*select_and_show=*/false);
   }
 };
 
 class CombinationMode : public NamingMode {
  public:
-  const std::string& RadioButton() const override { return run_controls::kCombinationRadio; }
+  const std::string& RadioButton() const override { return main_controls::kCombinationRadio; }
 
   // The text is read once, here; the pool block uses this copy.
   bool AcceptsInputs() override {
-    text_ = forms::GetText(kMainWindow, mode_controls::kCombinationText);
+    text_ = forms::GetText(kMainWindow, main_controls::kCombinationText);
     if (KeepHanzi(text_).size() / 2 <= mode_texts::kMostCombinationChars) return true;
     ShowMessage(mode_texts::kCombinationTooLongBefore + std::to_string(mode_texts::kMostCombinationChars) +
                     mode_texts::kCombinationTooLongAfter,
@@ -61,9 +60,9 @@ class CombinationMode : public NamingMode {
   bool BuildCandidates(GenerationRun& run) override { return BuildPairCandidates(run); }
 
   bool ScoreCandidates(GenerationRun&) override {
-    forms::SetEnabled(kMainWindow, run_controls::kCombinationGenerate, false);
-    forms::SetEnabled(kMainWindow, mode_controls::kCombinationStop, true);
-    forms::SetEnabled(kMainWindow, mode_controls::kCombinationExport, false);
+    forms::SetEnabled(kMainWindow, main_controls::kCombinationGenerate, false);
+    forms::SetEnabled(kMainWindow, main_controls::kCombinationStop, true);
+    forms::SetEnabled(kMainWindow, main_controls::kCombinationExport, false);
     CombinationLoop loop;
     if (!loop.Run()) return false;
 
@@ -73,9 +72,9 @@ class CombinationMode : public NamingMode {
   }
 
   void GiveControlsBack() override {
-    forms::SetEnabled(kMainWindow, run_controls::kCombinationGenerate, true);
-    forms::SetEnabled(kMainWindow, mode_controls::kCombinationExport, true);
-    forms::SetEnabled(kMainWindow, mode_controls::kCombinationStop, false);
+    forms::SetEnabled(kMainWindow, main_controls::kCombinationGenerate, true);
+    forms::SetEnabled(kMainWindow, main_controls::kCombinationExport, true);
+    forms::SetEnabled(kMainWindow, main_controls::kCombinationStop, false);
   }
 
  private:

@@ -1,7 +1,7 @@
 #include "engine/generation/element_filters.h"
 
+#include "controls/main_window_controls.h"
 #include "engine/generation/generation_texts.h"
-#include "engine/generation/main_window_controls.h"
 #include "engine/generation/run_inputs.h"
 #include "platform/forms.h"
 
@@ -10,9 +10,9 @@ namespace {
 // The captions of row `row`'s ticked element boxes, in box order.
 std::string TickedElements(int row) {
   std::string elements;
-  for (const char* prefix : run_controls::kElementBoxPrefixes) {
+  for (const char* prefix : main_controls::kElementBoxPrefixes) {
     const std::string box = prefix + std::to_string(row);
-    if (IsTicked(box)) elements += forms::GetText(run_controls::kMainWindow, box);
+    if (IsTicked(box)) elements += forms::GetText(main_controls::kMainWindow, box);
   }
   return elements;
 }
@@ -27,10 +27,10 @@ std::string AllowedElements(bool master, int row) {
 
 ElementFilters ReadElementFilters() {
   ElementFilters filters;
-  filters.secondCharMaster = IsTicked(run_controls::kSecondCharMaster);
-  filters.thirdCharMaster = IsTicked(run_controls::kThirdCharMaster);
-  filters.mustHaveMaster = IsTicked(run_controls::kMustHaveMaster);
-  filters.mustNotHaveMaster = IsTicked(run_controls::kMustNotHaveMaster);
+  filters.secondCharMaster = IsTicked(main_controls::kSecondCharMaster);
+  filters.thirdCharMaster = IsTicked(main_controls::kThirdCharMaster);
+  filters.mustHaveMaster = IsTicked(main_controls::kMustHaveMaster);
+  filters.mustNotHaveMaster = IsTicked(main_controls::kMustNotHaveMaster);
   filters.secondCharElements = AllowedElements(filters.secondCharMaster, 0);
   filters.thirdCharElements = AllowedElements(filters.thirdCharMaster, 1);
   filters.mustHaveElements = AllowedElements(filters.mustHaveMaster, 2);

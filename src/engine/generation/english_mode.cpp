@@ -1,9 +1,8 @@
 #include "engine/generation/english_mode.h"
 
+#include "controls/main_window_controls.h"
 #include "engine/character_row.h"
 #include "engine/generation/english_name_key.h"
-#include "engine/generation/main_window_controls.h"
-#include "engine/generation/mode_controls.h"
 #include "engine/generation/run_inputs.h"
 #include "frame/globals.h"
 #include "frame/split_characters.h"
@@ -12,7 +11,7 @@
 
 namespace {
 
-using run_controls::kMainWindow;
+using main_controls::kMainWindow;
 
 // MK_EName columns.
 constexpr int kIndexColumn = 1;
@@ -32,21 +31,21 @@ std::string InitialOf(const std::string& character) {
 // the order 男性化, 女性化, 中性化 and a later checked one wins.
 int32_t ChosenStyle() {
   int32_t style = 0;
-  if (IsTicked(mode_controls::kStyleMasculine)) style = 1;
-  if (IsTicked(mode_controls::kStyleFeminine)) style = 2;
-  if (IsTicked(mode_controls::kStyleNeutral)) style = 3;
+  if (IsTicked(main_controls::kStyleMasculine)) style = 1;
+  if (IsTicked(main_controls::kStyleFeminine)) style = 2;
+  if (IsTicked(main_controls::kStyleNeutral)) style = 3;
   return style;
 }
 
 class EnglishMode : public NamingMode {
  public:
-  const std::string& RadioButton() const override { return run_controls::kEnglishRadio; }
+  const std::string& RadioButton() const override { return main_controls::kEnglishRadio; }
   bool ScoresNames() const override { return false; }
 
   void BuildPool(GenerationRun&) override {
-    forms::ListClear(kMainWindow, mode_controls::kEnglishList);
+    forms::ListClear(kMainWindow, main_controls::kEnglishList);
     TextArray characters;
-    SplitCharacters(TrimName(forms::GetText(kMainWindow, mode_controls::kEnglishGivenName)), &characters);
+    SplitCharacters(TrimName(forms::GetText(kMainWindow, main_controls::kEnglishGivenName)), &characters);
     if (characters.empty()) return;
     const std::string key = EnglishNameKey(InitialOf(characters.front()));
     const int32_t style = ChosenStyle();
@@ -61,7 +60,7 @@ class EnglishMode : public NamingMode {
       std::string row_key = NameDatabase.ColumnText(stmt, kIndex2Column);
       if (row_key.empty()) row_key = NameDatabase.ColumnText(stmt, kIndexColumn);
       if (row_key != key || NameDatabase.ColumnInt(stmt, kSexColumn) != style) continue;
-      forms::ListAppendRow(kMainWindow, mode_controls::kEnglishList,
+      forms::ListAppendRow(kMainWindow, main_controls::kEnglishList,
                            {std::to_string(n), NameDatabase.ColumnText(stmt, kNameColumn),
                             NameDatabase.ColumnText(stmt, kCnwordColumn), NameDatabase.ColumnText(stmt, kMeanColumn)},
                            /*select_and_show=*/false);

@@ -2,9 +2,10 @@
 
 #include <new>
 
+#include "controls/candidate_window_controls.h"
+#include "controls/main_window_controls.h"
 #include "engine/generation/character_records.h"
 #include "engine/generation/generation_texts.h"
-#include "engine/generation/main_window_controls.h"
 #include "engine/generation/naming_modes.h"
 #include "engine/generation/run_inputs.h"
 #include "engine/generation/surname_check.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-using namespace run_controls;
+using namespace main_controls;
 
 void BeginRun() {
   forms::SetText(kMainWindow, kStatusLabel, run_texts::kRunStarting);
@@ -25,7 +26,7 @@ void BeginRun() {
   forms::SetEnabled(kMainWindow, kSuperStop, true);
   generationPaused = 0;
   generationStopRequested = 0;
-  forms::SetVisible(kCandidateWindow, kWholeWindow, false);
+  forms::SetVisible(candidate_controls::kCandidateWindow, kWholeWindow, false);
   forms::SetToolbarButtonEnabled(kMainWindow, kToolbar, 0, false);
   forms::SetEnabled(kMainWindow, kModeMenuItem, false);
   // The run state of the previous run goes; its memory goes with it.

@@ -1,10 +1,10 @@
 #include "engine/generation/high_score_mode.h"
 
+#include "controls/main_window_controls.h"
 #include "engine/generation/character_pool.h"
 #include "engine/generation/generation_char_settings.h"
 #include "engine/generation/generation_texts.h"
 #include "engine/generation/list_sort.h"
-#include "engine/generation/main_window_controls.h"
 #include "engine/generation/pair_builder.h"
 #include "engine/generation/run_check_point.h"
 #include "engine/generation/run_inputs.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace run_controls;
+using namespace main_controls;
 namespace texts = run_texts;
 
 class HighScoreLoop : public ScoringLoop {

@@ -3,17 +3,17 @@
 #include <limits>
 #include <vector>
 
-#include "engine/generation/main_window_controls.h"
+#include "controls/main_window_controls.h"
 #include "engine/generation/name_list_row.h"
 #include "platform/forms.h"
 
 namespace {
 
 void SortAndRenumber(const std::string& list) {
-  SortListByScore(run_controls::kMainWindow, list, name_list_columns::kScore);
-  RenumberList(run_controls::kMainWindow, list);
+  SortListByScore(main_controls::kMainWindow, list, name_list_columns::kScore);
+  RenumberList(main_controls::kMainWindow, list);
   // The run kept its last row in view; the best names are now at the top.
-  forms::ListEnsureVisible(run_controls::kMainWindow, list, 0);
+  forms::ListEnsureVisible(main_controls::kMainWindow, list, 0);
 }
 
 }  // namespace
@@ -65,6 +65,6 @@ void RenumberList(const std::string& window, const std::string& list) {
   forms::ProcessEvents();
 }
 
-void SortHighScoreList() { SortAndRenumber(run_controls::kHighScoreList); }
-void SortSuperAuspiciousList() { SortAndRenumber(run_controls::kSuperList); }
-void SortCombinationList() { SortAndRenumber(run_controls::kCombinationList); }
+void SortHighScoreList() { SortAndRenumber(main_controls::kHighScoreList); }
+void SortSuperAuspiciousList() { SortAndRenumber(main_controls::kSuperList); }
+void SortCombinationList() { SortAndRenumber(main_controls::kCombinationList); }

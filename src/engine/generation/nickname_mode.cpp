@@ -1,9 +1,8 @@
 #include "engine/generation/nickname_mode.h"
 
+#include "controls/main_window_controls.h"
 #include "engine/data/name_pools.h"
 #include "engine/generation/character_records.h"
-#include "engine/generation/main_window_controls.h"
-#include "engine/generation/mode_controls.h"
 #include "engine/generation/mode_texts.h"
 #include "engine/generation/pool_text.h"
 #include "engine/generation/prepared_rows_loop.h"
@@ -15,11 +14,11 @@
 
 namespace {
 
-using run_controls::kMainWindow;
+using main_controls::kMainWindow;
 
 class NicknameMode : public NamingMode {
  public:
-  const std::string& RadioButton() const override { return run_controls::kNicknameRadio; }
+  const std::string& RadioButton() const override { return main_controls::kNicknameRadio; }
 
   void BuildPool(GenerationRun&) override {
     std::string pool_text(NicknameChars);
@@ -29,7 +28,7 @@ class NicknameMode : public NamingMode {
 
   // The pattern builder: one candidate per usable pool element.
   bool BuildCandidates(GenerationRun&) override {
-    forms::SetEnabled(kMainWindow, run_controls::kNicknameGenerate, false);
+    forms::SetEnabled(kMainWindow, main_controls::kNicknameGenerate, false);
     const size_t pool_size = CharacterPool.size();
     for (size_t k = 0; k < pool_size; ++k) {
       if (RunStopRequested()) return false;
@@ -42,16 +41,16 @@ class NicknameMode : public NamingMode {
     return true;
   }
 
-  bool ScoreCandidates(GenerationRun&) override { return ScoreIntoPreparedRows(mode_controls::kNicknameList); }
+  bool ScoreCandidates(GenerationRun&) override { return ScoreIntoPreparedRows(main_controls::kNicknameList); }
 };
 
 }  // namespace
 
 std::string NicknameCandidate(const std::string& character) {
-  if (IsTicked(mode_controls::kPatternDouble)) return character + character;
-  if (IsTicked(mode_controls::kPatternLittle)) return mode_texts::kNicknameLittle + character;
-  if (IsTicked(mode_controls::kPatternSuffix)) return character + mode_texts::kNicknameSuffix;
-  if (IsTicked(mode_controls::kPatternDear)) return mode_texts::kNicknameDear + character;
+  if (IsTicked(main_controls::kPatternDouble)) return character + character;
+  if (IsTicked(main_controls::kPatternLittle)) return mode_texts::kNicknameLittle + character;
+  if (IsTicked(main_controls::kPatternSuffix)) return character + mode_texts::kNicknameSuffix;
+  if (IsTicked(main_controls::kPatternDear)) return mode_texts::kNicknameDear + character;
   return std::string();
 }
 

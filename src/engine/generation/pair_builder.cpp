@@ -1,9 +1,9 @@
 #include "engine/generation/pair_builder.h"
 
+#include "controls/main_window_controls.h"
 #include "engine/generation/character_records.h"
 #include "engine/generation/generation_char_settings.h"
 #include "engine/generation/generation_texts.h"
-#include "engine/generation/main_window_controls.h"
 #include "engine/generation/run_check_point.h"
 #include "engine/generation/run_inputs.h"
 #include "engine/run_state.h"
@@ -28,7 +28,7 @@ bool VisitUsableElements(Append append) {
 }  // namespace
 
 bool BuildPairCandidates(const GenerationRun& run) {
-  forms::SetText(run_controls::kMainWindow, run_controls::kStatusLabel, run_texts::kCountingNames);
+  forms::SetText(main_controls::kMainWindow, main_controls::kStatusLabel, run_texts::kCountingNames);
   const size_t pool_size = CharacterPool.size();
 
   if (run.nameLength != 2) {
@@ -39,7 +39,7 @@ bool BuildPairCandidates(const GenerationRun& run) {
     return VisitUsableElements([](size_t k) { RunGivenNames.push_back(CharacterPool[k]); });
   }
 
-  if (GenerationCharSettings.Get().anyFixed == 0 || !IsTicked(run_controls::kHighScoreRadio)) {
+  if (GenerationCharSettings.Get().anyFixed == 0 || !IsTicked(main_controls::kHighScoreRadio)) {
     RunGivenNames.reserve(RunGivenNames.size() + pool_size * pool_size);
     return VisitUsableElements([pool_size](size_t k) {
       const std::string& first = CharacterPool[k];

@@ -1,7 +1,6 @@
 #include "engine/generation/poem_mode.h"
 
-#include "engine/generation/main_window_controls.h"
-#include "engine/generation/mode_controls.h"
+#include "controls/main_window_controls.h"
 #include "engine/generation/pair_builder.h"
 #include "engine/generation/poem_char_boxes.h"
 #include "engine/generation/pool_text.h"
@@ -15,10 +14,10 @@ namespace {
 
 class PoemMode : public NamingMode {
  public:
-  const std::string& RadioButton() const override { return run_controls::kPoemRadio; }
+  const std::string& RadioButton() const override { return main_controls::kPoemRadio; }
 
   void BuildPool(GenerationRun&) override {
-    forms::SetCurrentIndex(run_controls::kMainWindow, mode_controls::kPoemTabs, mode_controls::kPoemNamesPage);
+    forms::SetCurrentIndex(main_controls::kMainWindow, main_controls::kPoemTabs, main_controls::kPoemNamesPage);
     std::string pool_text;
     for (const std::string& character : TickedPoemCharacters()) {
       if (!ContainsText(pool_text, character)) pool_text += character;
@@ -29,7 +28,7 @@ class PoemMode : public NamingMode {
 
   bool BuildCandidates(GenerationRun& run) override { return BuildPairCandidates(run); }
 
-  bool ScoreCandidates(GenerationRun&) override { return ScoreIntoPreparedRows(mode_controls::kPoemList); }
+  bool ScoreCandidates(GenerationRun&) override { return ScoreIntoPreparedRows(main_controls::kPoemList); }
 };
 
 }  // namespace

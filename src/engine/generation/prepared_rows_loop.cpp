@@ -1,7 +1,7 @@
 #include "engine/generation/prepared_rows_loop.h"
 
+#include "controls/main_window_controls.h"
 #include "engine/generation/list_sort.h"
-#include "engine/generation/main_window_controls.h"
 #include "engine/generation/name_list_row.h"
 #include "engine/generation/run_check_point.h"
 #include "engine/generation/scoring_loop.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-using run_controls::kMainWindow;
+using main_controls::kMainWindow;
 
 class PreparedRowsLoop : public ScoringLoop {
  public:

@@ -1,6 +1,6 @@
 #include "engine/generation/scoring_loop.h"
 
-#include "engine/generation/main_window_controls.h"
+#include "controls/main_window_controls.h"
 #include "engine/generation/name_list_row.h"
 #include "engine/generation/run_check_point.h"
 #include "engine/generation/run_inputs.h"
@@ -37,13 +37,13 @@ bool ScoringLoop::Run() {
 
 void ScoringLoop::EnablePauseOnFirstRow(const std::string& pause_button) {
   if (next_row_ != 2 || pause_enabled_) return;
-  forms::SetEnabled(run_controls::kMainWindow, pause_button, true);
+  forms::SetEnabled(main_controls::kMainWindow, pause_button, true);
   pause_enabled_ = true;
 }
 
 void ScoringLoop::ShowProgress(const std::string& text) const {
-  using run_controls::kMainWindow;
-  using run_controls::kStatusLabel;
+  using main_controls::kMainWindow;
+  using main_controls::kStatusLabel;
   if (!WaitsWhilePaused()) return forms::PostText(kMainWindow, kStatusLabel, text);
   forms::PostTextWhile(kMainWindow, kStatusLabel, text,
                        [] { return generationPaused.load(std::memory_order_relaxed) == 0; });

@@ -1,11 +1,11 @@
 #include "engine/generation/super_auspicious_mode.h"
 
+#include "controls/main_window_controls.h"
 #include "engine/generation/character_pool.h"
 #include "engine/generation/character_records.h"
 #include "engine/generation/element_filters.h"
 #include "engine/generation/generation_texts.h"
 #include "engine/generation/list_sort.h"
-#include "engine/generation/main_window_controls.h"
 #include "engine/generation/run_check_point.h"
 #include "engine/generation/run_inputs.h"
 #include "engine/generation/scoring_loop.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-using namespace run_controls;
+using namespace main_controls;
 namespace texts = run_texts;
 
 constexpr int kStartPauseMs = 1000;
