@@ -59,7 +59,7 @@
 #include "store/name_database_load.h"
 #include "store/name_database_schema.h"
 #include "store/sqlite_database.h"
-#include "ui/startup_exit.h"
+#include "ui/main_window/startup_exit.h"
 
 namespace fs = std::filesystem;
 

@@ -5,10 +5,10 @@
 #include "engine/generation/poem_char_boxes.h"
 #include "engine/luck_lookup.h"
 #include "engine/run_state.h"
-#include "ui/result_lists.h"
-#include "ui/settings_file.h"
-#include "ui/skins.h"
-#include "ui/startup_exit.h"
+#include "ui/lists/result_lists.h"
+#include "ui/main_window/settings_file.h"
+#include "ui/skins/skins.h"
+#include "ui/main_window/startup_exit.h"
 
 void ResetModules() {
   ResetMainWindowLifeState();

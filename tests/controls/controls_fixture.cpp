@@ -8,7 +8,7 @@
 #include "frame/split_characters.h"
 #include "platform/qt_text.h"
 #include "platform/worker_thread.h"
-#include "ui/active_run.h"
+#include "ui/generation/active_run.h"
 
 namespace {
 

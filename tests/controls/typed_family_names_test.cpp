@@ -6,7 +6,7 @@
 
 #include "controls_fixture.h"
 #include "engine/generation/generation_thread.h"
-#include "ui/main_window_commands.h"
+#include "ui/main_window/main_window_commands.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QPushButton>
 
 #include "detail_fixture.h"
-#include "ui/character_lookup_window.h"
+#include "ui/details/character_lookup_window.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/qt/browser_view.h"
 #include "platform/qt_text.h"
 #include "ui/main_window_fixture.h"
-#include "ui/page_print.h"
+#include "ui/details/page_print.h"
 
 class DetailTest : public MainWindowTest {
  protected:

@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "detail_fixture.h"
-#include "ui/main_window_commands.h"
-#include "ui/name_list_details.h"
+#include "ui/main_window/main_window_commands.h"
+#include "ui/lists/name_list_details.h"
 
 namespace {
 

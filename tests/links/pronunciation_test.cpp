@@ -1,8 +1,8 @@
 #include "links_fixture.h"
 #include "support/local_http_server.h"
 #include "platform/http_get.h"
-#include "ui/english_pronunciation.h"
-#include "ui/text_between.h"
+#include "ui/web/english_pronunciation.h"
+#include "ui/web/text_between.h"
 
 namespace {
 

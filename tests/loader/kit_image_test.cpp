@@ -7,8 +7,8 @@
 
 #include "loader/image_memory.h"
 #include "loader/in_memory_dll.h"
-#include "ui/skin_host.h"
-#include "ui/skin_kit.h"
+#include "ui/skins/skin_host.h"
+#include "ui/skins/skin_kit.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "engine/generation/generation_thread.h"
 #include "modes_window_fixture.h"
 #include "platform/worker_thread.h"
-#include "ui/generation_controls.h"
-#include "ui/generation_start.h"
+#include "ui/generation/generation_controls.h"
+#include "ui/generation/generation_start.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "engine/generation/generation_thread.h"
 #include "modes_window_fixture.h"
 #include "platform/worker_thread.h"
-#include "ui/export_text.h"
-#include "ui/generation_controls.h"
-#include "ui/list_exports.h"
+#include "ui/generation/export_text.h"
+#include "ui/generation/generation_controls.h"
+#include "ui/generation/list_exports.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "modes_window_fixture.h"
 #include "platform/qt/browser_view.h"
 #include "platform/qt_text.h"
-#include "ui/generation_start.h"
-#include "ui/poem_page.h"
-#include "ui/poem_picker.h"
+#include "ui/generation/generation_start.h"
+#include "ui/generation/poem_page.h"
+#include "ui/generation/poem_picker.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "platform/qt/report_list_view.h"
 #include "platform/qt_text.h"
 #include "ui/main_window_fixture.h"
-#include "ui/skins.h"
+#include "ui/skins/skins.h"
 
 namespace {
 

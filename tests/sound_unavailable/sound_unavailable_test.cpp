@@ -16,7 +16,7 @@
 #include "frame/program_entry.h"
 #include "support/local_http_server.h"
 #include "platform/media_player.h"
-#include "ui/english_pronunciation.h"
+#include "ui/web/english_pronunciation.h"
 #include "ui/main_window_fixture.h"
 
 namespace {

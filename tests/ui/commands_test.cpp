@@ -3,10 +3,10 @@
 #include <QRadioButton>
 
 #include "main_window_fixture.h"
-#include "ui/candidate_names_window.h"
-#include "ui/candidate_record.h"
-#include "ui/main_window_commands.h"
-#include "ui/result_lists.h"
+#include "ui/lists/candidate_names_window.h"
+#include "ui/main_window/candidate_record.h"
+#include "ui/main_window/main_window_commands.h"
+#include "ui/lists/result_lists.h"
 
 namespace {
 

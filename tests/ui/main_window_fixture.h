@@ -31,7 +31,7 @@
 #include "platform/termination_signals.h"
 #include "support/fixture_db.h"
 #include "support/message_recorder.h"
-#include "ui/startup_exit.h"
+#include "ui/main_window/startup_exit.h"
 
 class MainWindowTest : public ::testing::Test {
  protected:

@@ -14,11 +14,11 @@
 #include <set>
 
 #include "main_window_fixture.h"
-#include "ui/about_window.h"
-#include "ui/generation_char_window.h"
-#include "ui/main_window_commands.h"
-#include "ui/waiting_window.h"
-#include "ui/skins.h"
+#include "ui/web/about_window.h"
+#include "ui/generation/generation_char_window.h"
+#include "ui/main_window/main_window_commands.h"
+#include "ui/main_window/waiting_window.h"
+#include "ui/skins/skins.h"
 
 namespace {
 

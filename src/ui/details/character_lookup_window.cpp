@@ -1,0 +1,119 @@
+#include "ui/details/character_lookup_window.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "controls/lookup_window_controls.h"
+#include "engine/page_file.h"
+#include "frame/text_spaces.h"
+#include "platform/forms.h"
+#include "platform/qt/browser_view.h"
+#include "platform/qt/control_lookup.h"
+#include "platform/qt_text.h"
+#include "ui/details/page_print.h"
+#include "ui/details/page_toolbar.h"
+#include "ui/details/pages/character_page.h"
+#include "ui/widget_factory.h"
+
+using namespace lookup_controls;
+
+namespace {
+
+
+class WordPageWindow : public QWidget {
+ public:
+  explicit WordPageWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setObjectName(platform::FromGbk(kWordPageWindow));
+    setProperty(platform::kFormNameProperty, platform::FromGbk(kWordPageForm));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(876, 534);
+    toolbar_ = BuildPageToolbar(this, &OnWordPageToolbarClicked);
+    toolbar_->setGeometry(0, 0, 870, 28);
+    separator_ = new QGroupBox(this);
+    separator_->setObjectName(platform::FromGbk(kWordPageSeparator));
+    separator_->setGeometry(-8, 32, 888, 4);
+    browser_ = new platform::BrowserView(this);
+    browser_->setObjectName(platform::FromGbk(kWordPageBrowser));
+    browser_->setGeometry(0, 40, 864, 440);
+    status_ = new QStatusBar(this);
+    status_->setObjectName(platform::FromGbk(kWordPageStatusBar));
+    status_->setSizeGripEnabled(false);
+  }
+
+  platform::BrowserView* Browser() const { return browser_; }
+
+  void FitToClientArea() {
+    const int w = width();
+    const int h = height();
+    browser_->resize(w - 1, h - 70);
+    FitPageChrome(this, toolbar_, separator_, status_);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    OnWordPageWindowResized();
+  }
+
+  void closeEvent(QCloseEvent* event) override {
+    setObjectName(QString());  // gone for every lookup from now on
+    event->accept();
+  }
+
+ private:
+  QToolBar* toolbar_;
+  QGroupBox* separator_;
+  platform::BrowserView* browser_;
+  QStatusBar* status_;
+};
+
+WordPageWindow* FindWordPageWindow() {
+  return dynamic_cast<WordPageWindow*>(platform::FindWindowByName(platform::FromGbk(kWordPageWindow)));
+}
+
+}  // namespace
+
+void LoadCharacterLookupWindow(QWidget* owner) {
+  auto* window = new QWidget(owner, Qt::Window);
+  window->setObjectName(platform::FromGbk(kLookupWindow));
+  window->setProperty(platform::kFormNameProperty, platform::FromGbk(kLookupForm));
+  window->setWindowTitle(QStringLiteral(u"汉字查询"));
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowModality(Qt::ApplicationModal);
+  window->resize(267, 69);
+  PlaceLabel(NamedLabel(kPromptLabel, QStringLiteral(u"请输入要查询的汉字:")), window, 16, 8, 136, 16);
+  Place(new QLineEdit, window, 160, 6, 32, 20)->setObjectName(platform::FromGbk(kCharacterBox));
+  Place(NamedButton(kLookupButton, QStringLiteral(u"查询"), &OnLookupClicked), window, 208, 3, 48, 30);
+  window->show();
+}
+
+void OnLookupClicked() {
+  const std::string text = TrimName(forms::GetText(kLookupWindow, kCharacterBox));
+  WritePageFile("temp.html", CharacterPage(text));
+
+  WordPageWindow* window = FindWordPageWindow();
+  if (window == nullptr) {
+    window = new WordPageWindow(platform::FindWindowByName(platform::FromGbk(kLookupWindow)));
+  }
+  window->Browser()->Navigate(platform::FromPath(DataFilePath("temp.html")));
+  window->setWindowTitle(platform::FromGbk(" 汉字[ " + text + " ]的详细解释"));
+  if (window->isMinimized()) window->showNormal();
+  else window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+void OnWordPageToolbarClicked(int button) {
+  WordPageWindow* window = FindWordPageWindow();
+  if (window == nullptr) return;
+  if (button == 8) PrintBrowserPage(window->Browser());
+  else if (button == 10) window->close();
+}
+
+void OnWordPageWindowResized() {
+  if (WordPageWindow* window = FindWordPageWindow()) window->FitToClientArea();
+}

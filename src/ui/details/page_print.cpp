@@ -1,0 +1,17 @@
+#include "ui/details/page_print.h"
+
+#include "platform/qt/browser_view.h"
+
+namespace {
+
+PrintHook printHook;
+
+}  // namespace
+
+void PrintBrowserPage(platform::BrowserView* browser) {
+  if (browser == nullptr) return;
+  if (printHook) printHook(browser);
+  else browser->PrintWithDialog();
+}
+
+void SetPrintHookForTesting(PrintHook hook) { printHook = std::move(hook); }

@@ -1,0 +1,11 @@
+// The start window of the program: the main window, created and started.
+#include "frame/program_entry.h"
+#include "platform/qt/qt_forms_backend.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/startup_exit.h"
+
+void LoadStartWindow() {
+  platform::InstallQtFormsBackend();
+  new MainWindow;  // lives until the program ends
+  OnMainWindowCreated();
+}

@@ -1,0 +1,149 @@
+#include "ui/main_window/startup_exit.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <chrono>
+#include <thread>
+
+#include "controls/birth_chart_window_controls.h"
+#include "controls/candidate_window_controls.h"
+#include "controls/main_window_controls.h"
+#include "controls/waiting_window_controls.h"
+#include "engine/birth_chart.h"
+#include "frame/globals.h"
+#include "frame/show_message.h"
+#include "platform/forms.h"
+#include "platform/message_box.h"
+#include "platform/native_path.h"
+#include "platform/process_exit.h"
+#include "platform/program_dir.h"
+#include "platform/qt/browser_view.h"
+#include "platform/qt/control_lookup.h"
+#include "platform/qt_text.h"
+#include "platform/single_instance.h"
+#include "platform/termination_signals.h"
+#include "platform/web_site.h"
+#include "store/name_database_load.h"
+#include "ui/generation/active_run.h"
+#include "ui/details/birth_chart_window.h"
+#include "ui/lists/candidate_names_window.h"
+#include "ui/main_window/date_lists.h"
+#include "ui/generation/generation_char_window.h"
+#include "ui/main_window/main_window_commands.h"
+#include "ui/main_window/settings_file.h"
+#include "ui/skins/skins.h"
+#include "ui/texts.h"
+#include "ui/main_window/waiting_window.h"
+#include "ui/widget_factory.h"
+
+using namespace main_controls;
+
+platform::WorkerThread databaseLoadThread;
+
+namespace {
+
+// The state of the main window's life: a refused second instance runs no
+// exit sequence, and the exit sequence runs once.
+bool startupRefused = false;
+bool exitSequenceDone = false;
+
+QWidget* MainWindowWidget() { return platform::FindWindowByName(platform::FromGbk(kMainWindow)); }
+
+void FillMainDateLists() {
+  auto combo = [](const std::string& name) {
+    return platform::FindControlAs<QComboBox>(platform::FromGbk(kMainWindow), platform::FromGbk(name));
+  };
+  FillCombo(combo(kYearCombo), YearItems(), kDefaultYearIndex);
+  FillCombo(combo(kMonthCombo), MonthItems(), 0);
+  FillCombo(combo(kDayCombo), DayItems(), 0);
+  FillCombo(combo(kHourCombo), HourItems(), 0);
+  FillCombo(combo(kMinuteCombo), MinuteItems(), 0);
+}
+
+}  // namespace
+
+bool EnsureSingleInstance(const std::string& name) {
+  if (platform::AcquireInstanceLock(name, 100)) return true;
+  ShowMessage(kAlreadyRunning, platform::kMbIconInfo, "提示");
+  platform::EndProcessNow(0);
+  return false;
+}
+
+void OnMainWindowCreated() {
+  if (!EnsureSingleInstance("vorlin")) {
+    startupRefused = true;
+    return;
+  }
+  configFilePath = platform::ProgramDirectory() + "/config.dat";
+  if (!platform::ProgramDirectoryReachable()) {
+    ShowMessage(kFolderUnusable + platform::PathForDisplay(platform::ProgramDirectory()),
+                platform::kMbOk | platform::kMbIconWarning, "提示");
+  }
+  ApplyStartupSkin();
+
+  QWidget* main = MainWindowWidget();
+  if (main != nullptr) main->show();
+  if (auto* browser = platform::FindControlAs<platform::BrowserView>(main != nullptr ? main->objectName() : QString(),
+                                                                      platform::FromGbk(kStartPageBrowser))) {
+    browser->Navigate(platform::FromGbk(platform::WebSiteAddress() + kStartPagePath));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  QCoreApplication::processEvents();
+
+  QWidget* waiting = LoadWaitingWindow(main);
+  forms::SetText(waiting_controls::kWaitingWindow, waiting_controls::kWaitingLabel, kLoadingText);
+  QCoreApplication::processEvents();
+
+  // Both live hidden for the whole run: the birth chart is written into the
+  // first, the candidates into the second.
+  forms::SetVisible(candidate_controls::kCandidateWindow, "", false);
+  forms::SetVisible(birth_chart_controls::kBirthChartWindow, "", false);
+  LoadBirthChartWindow();
+  LoadCandidateNamesWindow();
+  skinCycleCounter = 1;
+  QCoreApplication::processEvents();
+
+  FillMainDateLists();
+  ComputeBirthChart();  // no date: the main window's selection
+  rememberedSurname = forms::GetText(kMainWindow, kSurnameBox);
+  OnClassicModeClicked();
+  RestoreSettings();
+  ResetGenerationCharacter();
+  databaseLoadThread.Start(DatabaseThreadMain);
+
+  OnClassicModeClicked();
+  forms::SetEnabled(kMainWindow, kStartButton, true);
+  delete waiting;
+  // From here on, kill, the end of the session and Ctrl+C end the program
+  // through the exit sequence, as 退出程序 does. Earlier, with nothing of
+  // the session to save yet, they end it at once.
+  platform::RouteTerminationSignals([] { OnMainWindowDestroying(); });
+}
+
+void OnMainWindowDestroying() {
+  if (startupRefused || exitSequenceDone) return;
+  exitSequenceDone = true;
+  // The waits below process events: the window takes no input meanwhile, so
+  // nothing can start new work while the program ends.
+  QWidget* main = MainWindowWidget();
+  if (main != nullptr) main->setEnabled(false);
+  EndActiveRun();
+  databaseLoadThread.WaitProcessingEvents();
+  NameDatabase.CloseDatabase();
+  if (!SaveSettings()) {
+    ShowMessage(kSettingsNotSaved + platform::PathForDisplay(configFilePath), platform::kMbOk | platform::kMbIconWarning, "提示");
+  }
+  QCoreApplication::exit(0);
+}
+
+bool ExitSequenceStarted() { return exitSequenceDone; }
+
+void ResetMainWindowLifeState() {
+  startupRefused = false;
+  exitSequenceDone = false;
+}
+
+void OnWaitingWindowDestroying() {}
+void OnWaitingPanelPressed() {}

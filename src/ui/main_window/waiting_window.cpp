@@ -1,0 +1,59 @@
+#include "ui/main_window/waiting_window.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStyle>
+
+#include "controls/waiting_window_controls.h"
+#include "platform/qt_text.h"
+#include "ui/main_window/startup_exit.h"
+
+using namespace waiting_controls;
+
+namespace {
+
+class WaitingWindow : public QWidget {
+ public:
+  explicit WaitingWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setObjectName(platform::FromGbk(kWaitingWindow));
+    setProperty("formName", platform::FromGbk(kWaitingForm));
+    setWindowTitle(QStringLiteral(u"请稍等"));
+    resize(616, 52);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* panel = new Panel(this);
+    panel->setObjectName(platform::FromGbk(kWaitingPanel));
+    layout->addWidget(panel);
+    auto* panel_layout = new QHBoxLayout(panel);
+    auto* picture = new QLabel(panel);
+    picture->setObjectName(platform::FromGbk(kWaitingPicture));
+    picture->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(32, 32));
+    panel_layout->addWidget(picture);
+    auto* label = new QLabel(QStringLiteral(u"正在生成,请稍等1-15分钟,你可以最小化窗口......"), panel);
+    label->setObjectName(platform::FromGbk(kWaitingLabel));
+    panel_layout->addWidget(label, 1);
+  }
+  ~WaitingWindow() override { OnWaitingWindowDestroying(); }
+
+ private:
+  class Panel : public QFrame {
+   public:
+    using QFrame::QFrame;
+
+   protected:
+    void mousePressEvent(QMouseEvent* event) override {
+      QFrame::mousePressEvent(event);
+      if (event->button() == Qt::LeftButton) OnWaitingPanelPressed();
+    }
+  };
+};
+
+}  // namespace
+
+QWidget* LoadWaitingWindow(QWidget* owner) {
+  auto* window = new WaitingWindow(owner);
+  window->show();
+  return window;
+}

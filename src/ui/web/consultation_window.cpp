@@ -1,0 +1,33 @@
+#include "ui/web/consultation_window.h"
+
+#include "controls/consultation_window_controls.h"
+#include "platform/qt/browser_view.h"
+#include "platform/qt/control_lookup.h"
+#include "platform/qt_text.h"
+#include "ui/web/site_paths.h"
+#include "ui/web/web_links.h"
+
+using namespace consultation_controls;
+
+QWidget* LoadConsultationWindow(QWidget* owner) {
+  auto* window = new QWidget(owner, Qt::Window);
+  window->setObjectName(platform::FromGbk(kConsultationWindow));
+  window->setWindowTitle(QStringLiteral(u"在线咨询"));
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+  window->resize(566, 268);
+
+  auto* browser = new platform::BrowserView(window);
+  browser->setObjectName(platform::FromGbk(kConsultationBrowser));
+  browser->setGeometry(0, 1, 560, 239);
+
+  OnConsultationWindowCreated();
+  window->show();
+  return window;
+}
+
+void OnConsultationWindowCreated() {
+  auto* browser = platform::FindControlAs<platform::BrowserView>(platform::FromGbk(kConsultationWindow),
+                                                                 platform::FromGbk(kConsultationBrowser));
+  if (browser != nullptr) browser->Navigate(platform::FromGbk(SitePageAddress(kContactPagePath)));
+}
