@@ -72,16 +72,6 @@ QLabel* Title(const QString& text) {
   return label;
 }
 
-// A row of widgets, left-aligned.
-QWidget* Row(std::initializer_list<QWidget*> widgets) {
-  auto* row = new QWidget;
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  for (QWidget* widget : widgets) layout->addWidget(widget);
-  layout->addStretch();
-  return row;
-}
-
 // Widgets that stay together on one line of a wrapping row.
 QWidget* Field(std::initializer_list<QWidget*> widgets) {
   auto* field = new QWidget;
@@ -89,6 +79,13 @@ QWidget* Field(std::initializer_list<QWidget*> widgets) {
   layout->setContentsMargins(0, 0, 0, 0);
   for (QWidget* widget : widgets) layout->addWidget(widget);
   return field;
+}
+
+// A row of widgets, left-aligned.
+QWidget* Row(std::initializer_list<QWidget*> widgets) {
+  QWidget* row = Field(widgets);
+  static_cast<QHBoxLayout*>(row->layout())->addStretch();
+  return row;
 }
 
 // A row of fields, left-aligned, that goes on in a further line where the

@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include "controls/waiting_window_controls.h"
+#include "platform/qt/control_lookup.h"
 #include "platform/qt_text.h"
 #include "ui/main_window/startup_exit.h"
 
@@ -18,7 +19,7 @@ class WaitingWindow : public QWidget {
  public:
   explicit WaitingWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(platform::FromGbk(kWaitingWindow));
-    setProperty("formName", platform::FromGbk(kWaitingForm));
+    setProperty(platform::kFormNameProperty, platform::FromGbk(kWaitingForm));
     setWindowTitle(QStringLiteral(u"请稍等"));
     resize(616, 52);
     auto* layout = new QHBoxLayout(this);
