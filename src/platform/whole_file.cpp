@@ -77,8 +77,15 @@ void SyncFolderOf(const std::string& path) {
 
 FileRead ReadWholeFile(const std::string& path, std::string* content) {
   content->clear();
-  int fd = open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: opening a FIFO for reading would otherwise wait for a
+  // writer, for good if none comes. Only a plain file is read.
+  int fd = open(NativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? FileRead::kMissing : FileRead::kFailed;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return FileRead::kFailed;
+  }
   char buffer[65536];
   for (;;) {
     ssize_t n = read(fd, buffer, sizeof buffer);

@@ -11,7 +11,7 @@ namespace platform {
 enum class FileRead {
   kRead,     // the file's bytes are in `*content`
   kMissing,  // no file is there
-  kFailed,   // something is there but could not be read (a folder, no permission, an I/O error)
+  kFailed,   // something is there but could not be read (no plain file, no permission, an I/O error)
 };
 
 // Reads the file at `path` into `*content`, which is left empty unless the

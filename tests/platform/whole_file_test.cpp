@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <future>
 
 #include "platform/whole_file.h"
 #include "test_files.h"
@@ -52,6 +54,25 @@ TEST_F(WholeFileTest, ReadTellsAMissingFileFromAnUnreadableOne) {
     EXPECT_EQ(platform::ReadWholeFile(Path(unreadable), &content), platform::FileRead::kFailed) << unreadable;
     EXPECT_EQ(content, "") << unreadable;
   }
+}
+
+TEST_F(WholeFileTest, ReadOfAFifoFailsAtOnceAndLeavesItAlone) {
+  // Opening a FIFO for reading waits for a writer, for good if none comes.
+  const std::string fifo = Path("pipe.dat");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  std::string content = "stale";
+  auto read = std::async(std::launch::async, [&] { return platform::ReadWholeFile(fifo, &content); });
+  if (read.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+    // A writer that comes and goes releases the waiting read.
+    close(open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+    read.wait();
+    FAIL() << "the read waited for a writer";
+  }
+  EXPECT_EQ(read.get(), platform::FileRead::kFailed);
+  EXPECT_EQ(content, "");
+  EXPECT_FALSE(platform::WriteWholeFile(fifo, "new"));
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_EQ(Names(), std::vector<std::string>{"pipe.dat"});
 }
 
 TEST_F(WholeFileTest, KeepsTheModeOfTheFileItReplacesAndRefusesAReadOnlyOne) {

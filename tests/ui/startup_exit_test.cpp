@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <QDeadlineTimer>
 
@@ -214,6 +215,8 @@ TEST_P(KeptSettingsTest, ExitKeepsTheFileAndSaysSo) {
   const std::string stored = "[设置]\r\n姓氏=王\r\n名字记录=王 明;1;2;3;4;5;6|\r\n[其它]\r\nx=1\r\n";
   WriteConfig(stored);
   if (c.prepare) c.prepare(ConfigPath());
+  struct stat prepared {};
+  ASSERT_EQ(lstat(ConfigPath().c_str(), &prepared), 0);
   std::unique_ptr<UnreadableFile> unprivileged;
   if (c.unreadable_at_start) {
     unprivileged = std::make_unique<UnreadableFile>(ConfigPath(), c.mode);
@@ -226,7 +229,9 @@ TEST_P(KeptSettingsTest, ExitKeepsTheFileAndSaysSo) {
   unprivileged.reset();
 
   struct stat st {};
-  if (stat(ConfigPath().c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+  ASSERT_EQ(lstat(ConfigPath().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & S_IFMT, prepared.st_mode & S_IFMT);
+  if (S_ISREG(st.st_mode)) {
     chmod(ConfigPath().c_str(), 0644);
     EXPECT_EQ(ReadConfig(), stored);
   }
@@ -245,6 +250,12 @@ INSTANTIATE_TEST_SUITE_P(
                            std::filesystem::create_directory(path);
                          }},
         KeptSettingsCase{"read_only", [](const std::string& path) { chmod(path.c_str(), 0444); }},
+        // Opening a FIFO for reading would wait for a writer that never comes.
+        KeptSettingsCase{"fifo",
+                         [](const std::string& path) {
+                           std::filesystem::remove(path);
+                           ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+                         }},
         KeptSettingsCase{"no_permissions", nullptr, true, true, 0000},
         // Readable again at exit: what the window holds is still not what
         // the file stores.
