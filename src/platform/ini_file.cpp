@@ -1,9 +1,5 @@
 #include "platform/ini_file.h"
 
-#include <vector>
-
-#include "platform/whole_file.h"
-
 namespace platform {
 namespace {
 
@@ -60,26 +56,33 @@ bool KeyOf(const std::string& line, std::string* key, std::string* value) {
   return true;
 }
 
-std::string CutToBuffer(std::string value) {
+}  // namespace
+
+IniDocument IniDocument::Read(const std::string& path) {
+  IniDocument document;
+  std::string content;
+  document.read_ = ReadWholeFile(path, &content);
+  document.lines_ = SplitLines(content);
+  return document;
+}
+
+IniDocument IniDocument::Unreadable() {
+  IniDocument document;
+  document.read_ = FileRead::kFailed;
+  return document;
+}
+
+std::string IniDocument::Value(const std::string& section, const std::string& key,
+                               const std::string& default_value) const {
+  std::string value = WholeValue(section, key, default_value);
   if (value.size() > kIniReadBuffer - 1) value.resize(kIniReadBuffer - 1);
   return value;
 }
 
-}  // namespace
-
-std::string ReadIniValue(const std::string& path, const std::string& section, const std::string& key,
-                         const std::string& default_value, bool* read_failed) {
-  return CutToBuffer(ReadWholeIniValue(path, section, key, default_value, read_failed));
-}
-
-std::string ReadWholeIniValue(const std::string& path, const std::string& section, const std::string& key,
-                              const std::string& default_value, bool* read_failed) {
-  std::string content;
-  const FileRead read = ReadWholeFile(path, &content);
-  if (read_failed != nullptr) *read_failed = read == FileRead::kFailed;
-  if (read != FileRead::kRead) return default_value;
+std::string IniDocument::WholeValue(const std::string& section, const std::string& key,
+                                    const std::string& default_value) const {
   bool inside = false;
-  for (const std::string& line : SplitLines(content)) {
+  for (const std::string& line : lines_) {
     std::string name;
     if (SectionOf(line, &name)) {
       inside = SameName(name, section);
@@ -95,20 +98,17 @@ std::string ReadWholeIniValue(const std::string& path, const std::string& sectio
   return default_value;
 }
 
-bool WriteIniValue(const std::string& path, const std::string& section, const std::string& key,
-                   const std::string& value) {
-  std::string content;
-  if (ReadWholeFile(path, &content) == FileRead::kFailed) return false;
-  std::vector<std::string> lines = SplitLines(content);
-  const std::string entry = key + "=" + value;
+void IniDocument::SetValue(const std::string& section, const std::string& key, const std::string& value) {
+  // The lines the written entry is read back as: a line break inside the
+  // value starts a line of its own.
+  const std::vector<std::string> entry = SplitLines(key + "=" + value + "\r\n");
 
   bool inside = false;
   bool found_section = false;
   size_t last_entry = 0;  // index after the section's last non-blank line
-  bool replaced = false;
-  for (size_t i = 0; i < lines.size() && !replaced; ++i) {
+  for (size_t i = 0; i < lines_.size(); ++i) {
     std::string name;
-    if (SectionOf(lines[i], &name)) {
+    if (SectionOf(lines_[i], &name)) {
       if (inside) break;  // the section ended without the key
       inside = SameName(name, section);
       if (inside) {
@@ -119,25 +119,32 @@ bool WriteIniValue(const std::string& path, const std::string& section, const st
     }
     if (!inside) continue;
     std::string line_key;
-    if (KeyOf(lines[i], &line_key, nullptr) && SameName(line_key, key)) {
-      lines[i] = entry;
-      replaced = true;
-    } else if (!Trim(lines[i]).empty()) {
-      last_entry = i + 1;
+    if (KeyOf(lines_[i], &line_key, nullptr) && SameName(line_key, key)) {
+      lines_.erase(lines_.begin() + static_cast<long>(i));
+      lines_.insert(lines_.begin() + static_cast<long>(i), entry.begin(), entry.end());
+      return;
     }
+    if (!Trim(lines_[i]).empty()) last_entry = i + 1;
   }
-  if (!replaced) {
-    if (found_section) {
-      lines.insert(lines.begin() + static_cast<long>(last_entry), entry);
-    } else {
-      lines.push_back("[" + section + "]");
-      lines.push_back(entry);
-    }
+  if (found_section) {
+    lines_.insert(lines_.begin() + static_cast<long>(last_entry), entry.begin(), entry.end());
+  } else {
+    lines_.push_back("[" + section + "]");
+    lines_.insert(lines_.end(), entry.begin(), entry.end());
   }
+}
 
-  std::string output;
-  for (const std::string& line : lines) output += line + "\r\n";
-  return WriteWholeFile(path, output);
+std::string IniDocument::Content() const {
+  size_t size = 0;
+  for (const std::string& line : lines_) size += line.size() + 2;
+  std::string content;
+  content.reserve(size);
+  for (const std::string& line : lines_) content.append(line).append("\r\n");
+  return content;
+}
+
+bool IniDocument::Write(const std::string& path) const {
+  return read_ != FileRead::kFailed && WriteWholeFile(path, Content());
 }
 
 }  // namespace platform

@@ -172,13 +172,14 @@ TEST_F(NameScoreWindowTest, GivenNameIsReadFromTheSettingsOnOpeningAndNeverWritt
   ASSERT_EQ(forms::ListRowCount(kScore, kList), 1);
 
   // Opening again while open: the same window and rows, the date lists
-  // refilled (not doubled), the given name read from the file afresh.
+  // refilled (not doubled), the given name set again to the stored one, as
+  // config.dat held it at start-up (a later change of the file is not seen).
   WriteConfig("[设置]\r\n评分名字=李\r\n");
   Select(kScore, "组合框_评分年份", "2000");
   OnToolbarCommand(4);
   EXPECT_EQ(Window(kScore), window.data());
   EXPECT_EQ(forms::ListRowCount(kScore, kList), 1);
-  EXPECT_EQ(forms::GetText(kScore, "编辑框_评分名字"), "李");
+  EXPECT_EQ(forms::GetText(kScore, "编辑框_评分名字"), "明");
   auto* years = platform::FindControlAs<QComboBox>(QString::fromLatin1(kScore), QStringLiteral(u"组合框_评分年份"));
   EXPECT_EQ(years->count(), 90);
   EXPECT_EQ(forms::GetText(kScore, "组合框_评分年份"), "2014");
@@ -196,7 +197,7 @@ TEST_F(NameScoreWindowTest, GivenNameIsReadFromTheSettingsOnOpeningAndNeverWritt
   platform::SetEndProcessHookForTesting([](int) {});
   OnMainWindowDestroying();
   const std::string written = ReadConfig();
-  EXPECT_NE(written.find("评分名字=李\r\n"), std::string::npos) << written;
+  EXPECT_NE(written.find("评分名字=明\r\n"), std::string::npos) << written;
   EXPECT_EQ(written.find("三"), std::string::npos) << written;
 }
 

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include "engine/page_file.h"
 #include "main_window_fixture.h"
 #include "support/unreadable_file.h"
+#include "ui/main_window/main_window_commands.h"
 #include "ui/main_window/settings_file.h"
 
 namespace {
@@ -136,6 +138,106 @@ TEST_F(MainWindowTest, ExitWritesTheKeysInOrderAndTheCandidates) {
   OnMainWindowDestroying();  // the window's destruction after 退出程序 writes nothing again
   EXPECT_EQ(ReadConfig(), written);
 }
+
+// What happens to config.dat in the program folder, as inotify reports it.
+class ConfigFileWatch {
+ public:
+  explicit ConfigFileWatch(const std::string& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    inotify_add_watch(fd_, folder.c_str(), IN_OPEN | IN_MOVED_TO);
+  }
+  ~ConfigFileWatch() { close(fd_); }
+  // The events on config.dat since the last call: (opened, replaced by a rename).
+  std::pair<int, int> Take() {
+    int opened = 0, replaced = 0;
+    alignas(inotify_event) char buffer[65536];
+    ssize_t n;
+    while ((n = read(fd_, buffer, sizeof buffer)) > 0) {
+      for (char* p = buffer; p < buffer + n;) {
+        auto* event = reinterpret_cast<inotify_event*>(p);
+        if (event->len > 0 && std::string(event->name) == "config.dat") {
+          if (event->mask & IN_OPEN) ++opened;
+          if (event->mask & IN_MOVED_TO) ++replaced;
+        }
+        p += sizeof(inotify_event) + event->len;
+      }
+    }
+    return {opened, replaced};
+  }
+
+ private:
+  int fd_;
+};
+
+TEST_F(MainWindowTest, SettingsFileIsReadOnceAtStartUpAndWrittenOnceAtExit) {
+  // One write of the whole file: a kill during the exit finds the old file
+  // or the new one, never some keys new and the others old.
+  WriteConfig("[设置]\r\n姓氏=王\r\n名字记录=王 明;1;2;3;4;5;6|\r\n[其它]\r\nx=1\r\n");
+  ConfigFileWatch watch(program_dir_);
+  LoadStartWindow();
+  EXPECT_EQ(watch.Take(), std::make_pair(1, 0));
+  forms::ListAppendRow(Candidates(), CandidateList(), {"2", "李\r\n四", "1", "2", "3", "4", "5", "6"}, false);
+  OnToolbarCommand(4);  // the name-score window shows the stored 评分名字
+  EXPECT_EQ(watch.Take(), std::make_pair(0, 0));
+  OnMainWindowDestroying();
+  EXPECT_EQ(watch.Take(), std::make_pair(0, 1));
+  EXPECT_EQ(ReadConfig(),
+            "[设置]\r\n姓氏=王\r\n名字记录=王 明;1;2;3;4;5;6|李 四;1;2;3;4;5;6|\r\n"
+            "性别=0\r\n名字个数=0\r\n组合的字=\r\n英文名字=\r\n[其它]\r\nx=1\r\n");
+}
+
+// The exit writes config.dat byte for byte as the program always has: the
+// keys of 设置 replaced where they stand, missing ones added after the
+// section's last entry in a fixed order, a missing section appended, every
+// other line kept, every line ending in CR LF.
+struct WrittenBytesCase {
+  const char* name;
+  const char* stored;  // nullptr: no file
+  std::string written;
+};
+
+void PrintTo(const WrittenBytesCase& c, std::ostream* os) { *os << c.name; }
+
+class WrittenBytesTest : public MainWindowTest, public ::testing::WithParamInterface<WrittenBytesCase> {};
+
+TEST_P(WrittenBytesTest, ExitWritesTheSameBytesAsEver) {
+  const WrittenBytesCase& c = GetParam();
+  if (c.stored != nullptr) WriteConfig(c.stored);
+  LoadStartWindow();
+  forms::SetText(Main(), "编辑框_姓氏", "欧阳");
+  forms::SetCurrentIndex(Main(), "组合框_性别", 1);
+  forms::SetCurrentIndex(Main(), "组合框_名字个数", 0);
+  forms::SetText(Main(), "编辑框_组合的字", "圣诚");
+  forms::SetText(Main(), "编辑框_英文名字", "Tom");
+  forms::ListClear(Candidates(), CandidateList());
+  forms::ListAppendRow(Candidates(), CandidateList(), {"1", "张\r\n三", "1", "2", "3", "4", "5", "6"}, false);
+  OnMainWindowDestroying();
+  EXPECT_EQ(ReadConfig(), c.written);
+  EXPECT_TRUE(recorder_.Boxes().empty());
+}
+
+const std::string kWrittenKeys = "姓氏=欧阳\r\n性别=1\r\n名字个数=0\r\n组合的字=圣诚\r\n英文名字=Tom\r\n";
+const std::string kWrittenRecords = "名字记录=张 三;1;2;3;4;5;6|\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, WrittenBytesTest,
+    ::testing::Values(
+        WrittenBytesCase{"missing", nullptr, "[设置]\r\n" + kWrittenKeys + kWrittenRecords},
+        WrittenBytesCase{"empty", "", "[设置]\r\n" + kWrittenKeys + kWrittenRecords},
+        WrittenBytesCase{"crlf_with_other_sections",
+                         "[Other]\r\nA=1\r\n\r\n[设置]\r\n名字记录=旧|\r\n评分名字=明\r\n姓氏=李\r\n\r\n"
+                         "[其它]\r\n; note\r\nx=1\r\n",
+                         "[Other]\r\nA=1\r\n\r\n[设置]\r\n" + kWrittenRecords + "评分名字=明\r\n" + kWrittenKeys +
+                             "\r\n[其它]\r\n; note\r\nx=1\r\n"},
+        WrittenBytesCase{"lf_without_the_section_or_a_last_line_end", "[Other]\nA=1\nB = spaced \n[x]",
+                         "[Other]\r\nA=1\r\nB = spaced \r\n[x]\r\n[设置]\r\n" + kWrittenKeys + kWrittenRecords},
+        WrittenBytesCase{"names_in_other_case_and_spacing_and_a_second_section",
+                         "; top\n[ 设置 ]\n  姓氏 = 王 \nOld=1\n[设置]\n性别=0\n",
+                         "; top\r\n[ 设置 ]\r\n姓氏=欧阳\r\nOld=1\r\n性别=1\r\n名字个数=0\r\n组合的字=圣诚\r\n"
+                         "英文名字=Tom\r\n" + kWrittenRecords + "[设置]\r\n性别=0\r\n"},
+        WrittenBytesCase{"lone_cr_and_mixed_line_ends", "[设置]\r\n性别=0\n\ra=b\r\r\nc\r\n",
+                         "[设置]\r\n性别=1\r\n\ra=b\r\r\nc\r\n姓氏=欧阳\r\n名字个数=0\r\n组合的字=圣诚\r\n"
+                         "英文名字=Tom\r\n" + kWrittenRecords}),
+    [](const ::testing::TestParamInfo<WrittenBytesCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, LineBreakPastedWithTheFamilyNameLosesNoCandidate) {
   // 编辑框_姓氏 keeps a pasted line break, and a candidate built from it holds

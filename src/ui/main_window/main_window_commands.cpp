@@ -6,15 +6,14 @@
 #include "controls/candidate_window_controls.h"
 #include "controls/main_window_controls.h"
 #include "controls/name_score_window_controls.h"
-#include "frame/globals.h"
 #include "frame/show_message.h"
 #include "platform/forms.h"
-#include "platform/ini_file.h"
 #include "platform/qt/control_lookup.h"
 #include "platform/qt_text.h"
 #include "ui/details/character_lookup_window.h"
 #include "ui/main_window/date_lists.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/settings_file.h"
 #include "ui/details/name_score_window.h"
 #include "ui/main_window/startup_exit.h"
 #include "ui/texts.h"
@@ -59,8 +58,7 @@ void ShowBirthChartWindow() {
 
 void OpenNameScoreWindow() {
   LoadNameScoreWindow();
-  forms::SetText(score::kNameScoreWindow, score::kScoreGivenNameBox,
-                 platform::ReadIniValue(configFilePath, kSettingsSection, "评分名字"));
+  forms::SetText(score::kNameScoreWindow, score::kScoreGivenNameBox, StoredSetting("评分名字"));
   forms::SetText(score::kNameScoreWindow, score::kScoreSurnameBox, forms::GetText(kMainWindow, kSurnameBox));
   // Appended: a window opened anew has empty lists.
   const std::pair<const std::string&, QStringList> lists[] = {

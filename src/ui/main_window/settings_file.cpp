@@ -16,42 +16,34 @@ using namespace main_controls;
 
 namespace {
 
-// Whether config.dat was there at start-up but could not be read.
-bool settingsUnreadable = false;
-
-std::string Read(const char* key) {
-  if (settingsUnreadable) return "";
-  bool failed = false;
-  std::string value = platform::ReadIniValue(configFilePath, kSettingsSection, key, "", &failed);
-  settingsUnreadable = settingsUnreadable || failed;
-  return value;
-}
+// config.dat as read at start-up (or found missing or unreadable there); the
+// exit sets its keys and writes it back.
+platform::IniDocument settingsDocument;
 
 // A stored number: its leading numeric part; "" or no number reads as 0.
 double AsNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
 }  // namespace
 
-void ResetSettingsFileState() { settingsUnreadable = false; }
+void ResetSettingsFileState() { settingsDocument = platform::IniDocument(); }
+
+std::string StoredSetting(const char* key) { return settingsDocument.Value(kSettingsSection, key); }
 
 void RestoreSettings() {
   // A program folder that cannot be reached by its name may lead to another
   // folder's config.dat: none is read, and none is written.
-  settingsUnreadable = !platform::ProgramDirectoryReachable();
-  forms::SetText(kMainWindow, kSurnameBox, Read("姓氏"));
-  forms::SetCurrentIndex(kMainWindow, kSexCombo, std::fabs(AsNumber(Read("性别"))) > 0.0000001 ? 1 : 0);
+  settingsDocument = platform::ProgramDirectoryReachable() ? platform::IniDocument::Read(configFilePath)
+                                                           : platform::IniDocument::Unreadable();
+  forms::SetText(kMainWindow, kSurnameBox, StoredSetting("姓氏"));
+  forms::SetCurrentIndex(kMainWindow, kSexCombo, std::fabs(AsNumber(StoredSetting("性别"))) > 0.0000001 ? 1 : 0);
   forms::SetCurrentIndex(kMainWindow, kNameLengthCombo,
-                         std::fabs(AsNumber(Read("名字个数")) - 1) <= 0.0000001 ? 1 : 0);
-  forms::SetText(kMainWindow, kCombinationText, Read("组合的字"));
-  forms::SetText(kMainWindow, kEnglishGivenName, Read("英文名字"));
+                         std::fabs(AsNumber(StoredSetting("名字个数")) - 1) <= 0.0000001 ? 1 : 0);
+  forms::SetText(kMainWindow, kCombinationText, StoredSetting("组合的字"));
+  forms::SetText(kMainWindow, kEnglishGivenName, StoredSetting("英文名字"));
   // The candidate list is read whole: cut at the profile read's 10,239 bytes
   // it would lose its last rows here and again in the file at the next exit.
-  bool failed = false;
-  const std::string records =
-      settingsUnreadable ? "" : platform::ReadWholeIniValue(configFilePath, kSettingsSection, "名字记录", "", &failed);
-  settingsUnreadable = settingsUnreadable || failed;
   int number = 0;
-  for (const CandidateFields& fields : DecodeCandidateRecords(records)) {
+  for (const CandidateFields& fields : DecodeCandidateRecords(settingsDocument.WholeValue(kSettingsSection, "名字记录"))) {
     forms::Cells cells = {std::to_string(++number)};
     cells.insert(cells.end(), fields.begin(), fields.end());
     forms::ListAppendRow(candidate_controls::kCandidateWindow, candidate_controls::kCandidateList, cells, false);
@@ -59,16 +51,13 @@ void RestoreSettings() {
 }
 
 bool SaveSettings() {
-  if (settingsUnreadable) return false;
-  bool written = true;
-  auto Write = [&written](const char* key, const std::string& value) {
-    written = platform::WriteIniValue(configFilePath, kSettingsSection, key, value) && written;
-  };
-  Write("姓氏", forms::GetText(kMainWindow, kSurnameBox));
-  Write("性别", std::to_string(forms::GetCurrentIndex(kMainWindow, kSexCombo)));
-  Write("名字个数", std::to_string(forms::GetCurrentIndex(kMainWindow, kNameLengthCombo)));
-  Write("组合的字", forms::GetText(kMainWindow, kCombinationText));
-  Write("英文名字", forms::GetText(kMainWindow, kEnglishGivenName));
+  if (settingsDocument.read() == platform::FileRead::kFailed) return false;
+  auto Set = [](const char* key, const std::string& value) { settingsDocument.SetValue(kSettingsSection, key, value); };
+  Set("姓氏", forms::GetText(kMainWindow, kSurnameBox));
+  Set("性别", std::to_string(forms::GetCurrentIndex(kMainWindow, kSexCombo)));
+  Set("名字个数", std::to_string(forms::GetCurrentIndex(kMainWindow, kNameLengthCombo)));
+  Set("组合的字", forms::GetText(kMainWindow, kCombinationText));
+  Set("英文名字", forms::GetText(kMainWindow, kEnglishGivenName));
   std::string records;
   const int rows = forms::ListRowCount(candidate_controls::kCandidateWindow, candidate_controls::kCandidateList);
   for (int row = 0; row < rows; ++row) {
@@ -79,6 +68,6 @@ bool SaveSettings() {
     }
     records += EncodeCandidateRecord(fields);
   }
-  Write("名字记录", records);
-  return written;
+  Set("名字记录", records);
+  return settingsDocument.Write(configFilePath);
 }

@@ -1,0 +1,65 @@
+// Reads a config.dat holding a million candidates (and a section of another
+// program) into the candidate list, as the start-up does, then writes the
+// settings back, as the exit does. Prints the time of each, the file's size
+// and the process's peak resident memory.
+//
+// Usage: bench_settings_file [candidates]   (default 1000000)
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "../support/peak_memory.h"
+#include "controls/candidate_window_controls.h"
+#include "frame/globals.h"
+#include "platform/forms.h"
+#include "platform/program_dir.h"
+#include "platform/qt/qt_forms_backend.h"
+#include "ui/lists/candidate_names_window.h"
+#include "ui/main_window/settings_file.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+  const int candidates = argc > 1 ? std::atoi(argv[1]) : 1000000;
+  std::string dir = (fs::temp_directory_path() / "namesmith-settings-XXXXXX").string();
+  if (mkdtemp(dir.data()) == nullptr) return 1;
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  platform::InstallQtFormsBackend();
+  platform::SetProgramDirectoryForTesting(dir);
+  CreateGlobals();
+  configFilePath = dir + "/config.dat";
+  LoadCandidateNamesWindow();
+
+  {
+    std::ofstream out(configFilePath, std::ios::binary);
+    out << "[Other]\r\nkey=value\r\n\r\n[设置]\r\n姓氏=欧阳\r\n名字记录=";
+    for (int i = 1; i <= candidates; ++i) out << "欧阳 明" << i << ";28;40;土木火金;18,26,23,40,15;金土火;93|";
+    out << "\r\n";
+  }
+  const auto size_mib = static_cast<double>(fs::file_size(configFilePath)) / (1024.0 * 1024.0);
+
+  QElapsedTimer clock;
+  clock.start();
+  RestoreSettings();
+  const qint64 read_ms = clock.elapsed();
+  const int rows = forms::ListRowCount(candidate_controls::kCandidateWindow, candidate_controls::kCandidateList);
+
+  clock.restart();
+  const bool written = SaveSettings();
+  const qint64 write_ms = clock.elapsed();
+
+  std::printf("candidates          %d (config.dat %.1f MiB)\n", candidates, size_mib);
+  std::printf("start-up read       %lld ms (%d rows listed)\n", static_cast<long long>(read_ms), rows);
+  std::printf("exit write          %lld ms (%s)\n", static_cast<long long>(write_ms),
+              written ? "written" : "NOT WRITTEN");
+  std::printf("peak memory         %.0f MiB\n", PeakResidentMiB());
+  fs::remove_all(dir);
+  return written && rows == candidates ? 0 : 1;
+}
