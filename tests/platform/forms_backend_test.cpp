@@ -161,6 +161,24 @@ TEST_F(FormsBackendTest, ACopyOfTheRowsKeepsThemAsTheyWere) {
   EXPECT_EQ(rows.Cells(2), (std::vector<std::string>{"2", "李四"}));
 }
 
+TEST_F(FormsBackendTest, ACellKeepsEveryByteItWasGiven) {
+  // A NUL inside a cell (read from an edited settings file) and long cells
+  // come back whole, also after a neighbouring cell of their row was set.
+  const std::string nul("测\0二", 5);
+  const std::string cases[] = {nul, std::string(1, '\0'), std::string(127, 'a'), std::string(128, 'b'),
+                               std::string(300, '\0'), std::string(16384, 'c') + nul};
+  for (const std::string& cell : cases) {
+    SCOPED_TRACE(cell.size());
+    forms::ListClear(kWindow, kList);
+    forms::ListAppendRow(kWindow, kList, {"1", cell, cell}, false);
+    EXPECT_EQ(forms::ListGetCell(kWindow, kList, 0, 1), cell);
+    forms::ListSetCell(kWindow, kList, 0, 2, cell + "x");
+    EXPECT_EQ(forms::ListGetCell(kWindow, kList, 0, 1), cell);
+    EXPECT_EQ(forms::ListGetCell(kWindow, kList, 0, 2), cell + "x");
+    EXPECT_EQ(view_->Model()->CopyRows().Cells(0), (std::vector<std::string>{"1", cell, cell + "x"}));
+  }
+}
+
 TEST_F(FormsBackendTest, AHeldControlStaysDisabledAndThenTakesTheStateAskedForLast) {
   auto* edit = window_->findChild<QLineEdit*>(QStringLiteral(u"编辑框_姓氏"));
   struct Case {

@@ -239,6 +239,26 @@ INSTANTIATE_TEST_SUITE_P(
                          "英文名字=Tom\r\n" + kWrittenRecords}),
     [](const ::testing::TestParamInfo<WrittenBytesCase>& info) { return std::string(info.param.name); });
 
+TEST_F(MainWindowTest, NulByteInACandidateFieldIsKept) {
+  // A NUL read with the list (an edited config.dat) stays where it is, with
+  // the bytes after it, through the exit and the next start.
+  const std::string field("测\0二", 5);
+  WriteConfig("[设置]\r\n名字记录=王 明;" + field + ";2;3;4;5;6|\r\n");
+  LoadStartWindow();
+  ASSERT_EQ(forms::ListRowCount(Candidates(), CandidateList()), 1);
+  EXPECT_EQ(forms::ListGetCell(Candidates(), CandidateList(), 0, 2), field);
+  forms::ListAppendRow(Candidates(), CandidateList(), {"2", "李\r\n四", "1", field, "3", "4", "5", field}, false);
+  OnMainWindowDestroying();
+  EXPECT_NE(ReadConfig().find("名字记录=王 明;" + field + ";2;3;4;5;6|李 四;1;" + field + ";3;4;5;" + field + "|\r\n"),
+            std::string::npos);
+
+  forms::ListClear(Candidates(), CandidateList());
+  RestoreSettings();
+  ASSERT_EQ(forms::ListRowCount(Candidates(), CandidateList()), 2);
+  EXPECT_EQ(forms::ListGetCell(Candidates(), CandidateList(), 1, 3), field);
+  EXPECT_EQ(forms::ListGetCell(Candidates(), CandidateList(), 1, 7), field);
+}
+
 TEST_F(MainWindowTest, LineBreakPastedWithTheFamilyNameLosesNoCandidate) {
   // 编辑框_姓氏 keeps a pasted line break, and a candidate built from it holds
   // a lone LF beside the CR LF; the record must stay on the settings line.

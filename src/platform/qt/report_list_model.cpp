@@ -4,8 +4,8 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cstring>
 #include <numeric>
+#include <string_view>
 
 #include "platform/qt_text.h"
 
@@ -32,16 +32,39 @@ QString DisplayText(const std::string& gbk) {
   return text;
 }
 
+// A row is stored as its cells one after another, each cell as its length
+// and then its bytes (which may be any bytes, NUL among them). The length is
+// written 7 bits a byte, the lowest first, with the top bit set on every byte
+// but the last: one byte for a cell shorter than 128 bytes.
+void AppendCell(std::string* bytes, const std::string& cell) {
+  size_t size = cell.size();
+  while (size >= 0x80) {
+    bytes->push_back(static_cast<char>(0x80 | (size & 0x7F)));
+    size >>= 7;
+  }
+  bytes->push_back(static_cast<char>(size));
+  bytes->append(cell);
+}
+
+// The cell that starts at `*p` (before `end`); moves `*p` past it.
+std::string_view NextCell(const char** p, const char* end) {
+  size_t size = 0;
+  for (int shift = 0; *p < end; shift += 7) {
+    const unsigned char byte = static_cast<unsigned char>(*(*p)++);
+    size |= static_cast<size_t>(byte & 0x7F) << shift;
+    if ((byte & 0x80) == 0) break;
+  }
+  size = std::min(size, static_cast<size_t>(end - *p));
+  const std::string_view cell(*p, size);
+  *p += size;
+  return cell;
+}
+
 // The cells of a row stored as `size` bytes at `p`.
 std::vector<std::string> SplitCells(const char* p, size_t size) {
   std::vector<std::string> cells;
   const char* end = p + size;
-  while (p < end) {
-    const char* nul = static_cast<const char*>(std::memchr(p, '\0', end - p));
-    if (nul == nullptr) nul = end;
-    cells.emplace_back(p, nul);
-    p = nul + 1;
-  }
+  while (p < end) cells.emplace_back(NextCell(&p, end));
   return cells;
 }
 
@@ -58,11 +81,7 @@ std::string ReportListModel::RowBytes(const std::vector<std::string>& cells) con
   size_t count = std::min(cells.size(), static_cast<size_t>(headers_.size()));
   while (count > 0 && cells[count - 1].empty()) --count;  // trailing "" cells cost nothing
   std::string bytes;
-  for (size_t i = 0; i < count; ++i) {
-    const std::string& cell = cells[i];
-    bytes.append(cell.c_str());  // a cell is a C text: it ends at its first NUL
-    bytes.push_back('\0');
-  }
+  for (size_t i = 0; i < count; ++i) AppendCell(&bytes, cells[i]);
   return bytes;
 }
 
@@ -74,10 +93,8 @@ std::string ReportListModel::CellLocked(const Row& row, int column) const {
   const char* p = buffer_.data() + row.offset;
   const char* end = p + row.size;
   for (int i = 0; p < end; ++i) {
-    const char* nul = static_cast<const char*>(std::memchr(p, '\0', end - p));
-    if (nul == nullptr) nul = end;
-    if (i == column) return std::string(p, nul);
-    p = nul + 1;
+    const std::string_view cell = NextCell(&p, end);
+    if (i == column) return std::string(cell);
   }
   return std::string();
 }

@@ -1,8 +1,9 @@
 // The rows of a report-mode list ("超级列表框"): one model shared by every
 // list of the program. Rows are stored compactly (one contiguous byte buffer,
-// each row's cells as NUL-terminated GBK texts, plus a small record with the
-// row's offset, image index and item data), so a list holds a million rows
-// of eight short columns in well under 100 MB.
+// each row's cells as GBK texts after their lengths, so a cell keeps every
+// byte, NUL among them; plus a small record with the row's offset, image
+// index and item data), so a list holds a million rows of eight short
+// columns in well under 100 MB.
 //
 // Storage operations (append, cell, image, item data, selection requests)
 // may be called from any thread; they take the model's lock and return at
