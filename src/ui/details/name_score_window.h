@@ -12,7 +12,7 @@ class QWidget;
 // command's filling refills them rather than doubling their items.
 QWidget* LoadNameScoreWindow();
 
-// 按钮_评分: takes both names without the blanks around them (TrimName);
+// 按钮_评分: takes both names without their blanks (TrimName);
 // refuses an empty family name ("请输入姓氏") or given name ("请输入名字")
 // with a box titled "提示", and a family name the dictionary cannot score
 // with the message of RefuseUnscorableFamilyName; otherwise scores the name with
