@@ -26,6 +26,9 @@ const char* const kScoreList = "超级列表框_评分列表";
 std::string UnscorableFamily(const std::string& character) {
   return "姓氏中的“" + character + "”不是字库中的汉字，无法按笔画评分。";
 }
+std::string UnscorableGiven(const std::string& character) {
+  return "名字中的“" + character + "”不是字库中的汉字，无法按笔画评分。";
+}
 
 // The row of `list` in `window` whose column 1 is `name`, or -1.
 int RowNamed(const std::string& window, const std::string& list, const std::string& name) {
@@ -140,6 +143,9 @@ TEST_F(ControlsTest, TypedNamesAreScoredAsShownOrRefused) {
       // Characters without dictionary strokes, and empty names.
       {"Smith", " 明\t", high, false, "", "", "", "", 0, UnscorableFamily("S"), UnscorableFamily("S")},
       {"张1", " 明\t", high, false, "", "", "", "", 0, UnscorableFamily("1"), UnscorableFamily("1")},
+      {"张", "A华", "", false, "", "", "", "", 0, "", UnscorableGiven("A")},
+      {"张", "明1", "", false, "", "", "", "", 0, "", UnscorableGiven("1")},
+      {"张", "A明", high, true, "A", "", "", "", 0, UnscorableGiven("A"), UnscorableGiven("A")},
       {"", " 明\t", high, false, "", "", "", "", 0, "请输入姓氏!", "请输入姓氏"},
       {"　", " 明\t", high, false, "", "", "", "", 0, "请输入姓氏!", "请输入姓氏"},
   };
@@ -186,6 +192,25 @@ TEST_F(ControlsTest, TypedNamesAreScoredAsShownOrRefused) {
       EXPECT_EQ(forms::ListGetCell(kScoreWindow, kScoreList, 0, 7), std::to_string(c.score));
     }
   }
+}
+
+TEST_F(ControlsTest, FixedCharacterSetAfterTheStartIsCheckedByTheNextHighScoreRun) {
+  ASSERT_TRUE(WriteNameData(TypedNamesWorld()));
+  StartWindow();
+  rememberedSurname.clear();
+  FixSecondCharacter("");
+  Prepare("张", mc::kHighScoreRadio.c_str(), /*two_characters=*/true);
+  Click("按钮_起名");
+  WaitForRunEnd();
+  ASSERT_GT(Rows(mc::kHighScoreList), 0);
+
+  FixSecondCharacter("A");
+  recorder_.Clear();
+  Click(mc::kHighScoreAgain);
+  WaitForRunEnd();
+  EXPECT_EQ(recorder_.Texts(), std::vector<std::string>{UnscorableGiven("A")});
+  EXPECT_EQ(Rows(mc::kHighScoreList), 0);
+  EXPECT_TRUE(Enabled(mc::kHighScoreAgain));
 }
 
 }  // namespace
