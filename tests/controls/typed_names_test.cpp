@@ -117,6 +117,10 @@ TEST_F(ControlsTest, TypedNamesAreScoredAsShownOrRefused) {
   ASSERT_NE(Window(kScoreWindow), nullptr);
 
   const std::string& high = mc::kHighScoreRadio;
+  const std::string& super = mc::kSuperAuspiciousRadio;
+  const std::string& poem = mc::kPoemRadio;
+  const std::string& combination = mc::kCombinationRadio;
+  const std::string& nickname = mc::kNicknameRadio;
   struct Case {
     std::string family, given;  // as typed; the given name into the name-score window
     std::string mode;           // the radio button for 开始起名; "" for the name-score window alone
@@ -148,6 +152,13 @@ TEST_F(ControlsTest, TypedNamesAreScoredAsShownOrRefused) {
       {"张", "A明", high, true, "A", "", "", "", 0, UnscorableGiven("A"), UnscorableGiven("A")},
       {"", " 明\t", high, false, "", "", "", "", 0, "请输入姓氏!", "请输入姓氏"},
       {"　", " 明\t", high, false, "", "", "", "", 0, "请输入姓氏!", "请输入姓氏"},
+      // Family names outside GB2312 in every scoring mode.
+      {"鬱", "明华", combination, true, "明华", "鬱", "明华", "30,37,22,51,15", 96},
+      {"郤", "明", combination, false, "明", "郤", "明", "15,22,9,22,2", 91},
+      {"郤", "明", high, false, "", "郤", "明", "15,22,9,22,2", 91},
+      {"郤", "华明", super, true, "", "郤", "华明", "15,28,22,36,9", 98},
+      {"郤", "明", poem, false, "", "郤", "明", "15,22,9,22,2", 91},
+      {"郤", "明明", nickname, false, "", "郤", "明明", "15,22,16,30,9", 98},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("typed \"" + c.family + "\" \"" + c.given + "\" " + c.mode + " \"" + c.text + "\"");
@@ -156,7 +167,7 @@ TEST_F(ControlsTest, TypedNamesAreScoredAsShownOrRefused) {
       FixSecondCharacter(c.mode == high ? c.text : "");
       recorder_.Clear();
       Prepare(c.family, c.mode.c_str(), c.two_characters);
-      if (c.mode == mc::kSuperAuspiciousRadio) forms::SetChecked(Main(), mc::kMustHaveMaster, true);
+      if (c.mode == super) forms::SetChecked(Main(), mc::kMustHaveMaster, true);
       Click("按钮_起名");
       WaitForRunEnd();
       const std::string list = StartModeRun(c.mode, c.text);
