@@ -23,23 +23,17 @@ size_t SpaceLengthAt(const std::string& text, size_t at) {
 }
 
 std::string TrimName(const std::string& text) {
-  size_t begin = 0;
-  while (begin < text.size()) {
-    const size_t blank = BlankLengthAt(text, begin);
-    if (blank == 0) break;
-    begin += blank;
-  }
-  // Walks the characters after the leading blanks; the name ends after the
-  // last one that is no blank.
-  size_t end = begin;
-  for (size_t at = begin; at < text.size();) {
+  std::string name;
+  name.reserve(text.size());
+  for (size_t at = 0; at < text.size();) {
     const size_t blank = BlankLengthAt(text, at);
     if (blank != 0) {
       at += blank;
-    } else {
-      at += CharacterLengthAt(text, at);
-      end = at;
+      continue;
     }
+    const size_t length = CharacterLengthAt(text, at);
+    name.append(text, at, length);
+    at += length;
   }
-  return text.substr(begin, end - begin);
+  return name;
 }

@@ -1,5 +1,5 @@
 // Walking a GBK text by characters, and its blanks: the half-width space,
-// the full-width space (0xA1 0xA1) and, around a typed name, the tab.
+// the full-width space (0xA1 0xA1) and, in a typed name, the tab.
 #pragma once
 
 #include <cstddef>
@@ -14,9 +14,10 @@ size_t CharacterLengthAt(const std::string& text, size_t at);
 // (also past the end). The caller keeps `at` on a character boundary.
 size_t SpaceLengthAt(const std::string& text, size_t at);
 
-// A typed name or character as the program uses it: `text` without the
-// half-width spaces, tabs and full-width spaces at its start and end. Blanks
-// between characters stay. A full-width space counts only on a character
-// boundary (a byte of 0x80 or above starts a two-byte character), so the
-// second byte of one character and the first of the next never make one.
+// A typed name or character as the program uses it: `text` without any of
+// its half-width spaces, tabs and full-width spaces, around or between its
+// characters (names never hold blanks). A full-width space counts only on a
+// character boundary (a byte of 0x80 or above starts a two-byte character),
+// so the second byte of one character and the first of the next never make
+// one.
 std::string TrimName(const std::string& text);

@@ -44,16 +44,17 @@ TEST_F(DetailTest, LookupShowsTheDictionaryPageOfAnyText) {
   EXPECT_NE(ReadData("temp.html").find("<title>张</title>"), npos);
 
   // A text the dictionary lacks (typed markup, a quote, several characters):
-  // the same window, the text escaped, every value empty, no message.
+  // the same window, the text escaped and without its blank, every value
+  // empty, no message.
   LookUp("<龘\" 三");
   EXPECT_EQ(Window(kWordPage), page);
-  EXPECT_EQ(page->windowTitle(), QStringLiteral(u" 汉字[ <龘\" 三 ]的详细解释"));
+  EXPECT_EQ(page->windowTitle(), QStringLiteral(u" 汉字[ <龘\"三 ]的详细解释"));
   file = ReadData("temp.html");
-  EXPECT_NE(file.find("<title>&lt;龘&quot; 三</title>"), npos);
+  EXPECT_NE(file.find("<title>&lt;龘&quot;三</title>"), npos);
   EXPECT_EQ(file.find("<龘"), npos);
   EXPECT_EQ(file.find("数目"), npos);
   EXPECT_FALSE(HasPlaceholder(file));
-  EXPECT_TRUE(Browser(kWordPage, 1)->toPlainText().contains(QStringLiteral(u"<龘\" 三")));
+  EXPECT_TRUE(Browser(kWordPage, 1)->toPlainText().contains(QStringLiteral(u"<龘\"三")));
   LookUp("");
   EXPECT_EQ(page->windowTitle(), QStringLiteral(u" 汉字[  ]的详细解释"));
   EXPECT_NE(ReadData("temp.html").find("<title></title>"), npos);

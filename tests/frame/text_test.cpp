@@ -81,7 +81,7 @@ TEST(SplitCharacters, Cases) {
   }
 }
 
-TEST(TrimName, DropsHalfWidthFullWidthAndTabBlanksAroundTheName) {
+TEST(TrimName, DropsHalfWidthFullWidthAndTabBlanksAnywhereInTheName) {
   struct Case {
     std::string typed;
     std::string name;
@@ -90,12 +90,15 @@ TEST(TrimName, DropsHalfWidthFullWidthAndTabBlanksAroundTheName) {
       {" 张 ", "张"},
       {"张　", "张"},
       {"\t　欧阳 \t", "欧阳"},
-      {"欧 阳", "欧 阳"},  // blanks between characters stay
+      {"欧 阳", "欧阳"},
+      {"明　华", "明华"},
+      {"明\t华 \t　", "明华"},
       {"", ""},
       {"　", ""},
       {" \t　 ", ""},
       // The end of 啊 (B0 A1) and a lone A1 after it make no full-width blank.
       {"\xB0\xA1\xA1", "\xB0\xA1\xA1"},
+      {"\xB0\xA1\xA1\xA1\xB0\xA1", "\xB0\xA1\xB0\xA1"},  // 啊, a full-width blank, 啊
       {"张\xA1", "张\xA1"},  // a lone lead byte at the end is a character
   };
   for (const Case& c : cases) EXPECT_EQ(TrimName(c.typed), c.name) << c.typed;

@@ -6,9 +6,10 @@
 #include "engine/generation/list_sort.h"
 #include "engine/generation/mode_texts.h"
 #include "engine/generation/pair_builder.h"
-#include "engine/generation/pool_text.h"
+#include "engine/generation/run_inputs.h"
 #include "engine/generation/scoring_loop.h"
 #include "engine/run_state.h"
+#include "frame/find_text.h"
 #include "frame/show_message.h"
 #include "frame/split_characters.h"
 #include "platform/forms.h"
@@ -50,11 +51,16 @@ class CombinationMode : public NamingMode {
     return false;
   }
 
+  // The filter is for the typed characters only: the family name goes into
+  // the pool after it, whole, when the text as typed lacks it or the filter
+  // dropped it (a family name outside GB2312, such as 鬱), so that every one
+  // of its characters is scored.
   void BuildPool(GenerationRun&) override {
-    std::string pool_text = std::move(text_);
-    // The family name is looked for in the text as typed, before the filter.
-    AppendSurnameIfAbsent(&pool_text);
-    SplitCharacters(KeepHanzi(pool_text), &CharacterPool);
+    const std::string surname = ReadSurname();
+    std::string pool_text = KeepHanzi(text_);
+    if (!ContainsText(text_, surname) || !ContainsText(pool_text, surname)) pool_text += surname;
+    std::string().swap(text_);
+    SplitCharacters(pool_text, &CharacterPool);
   }
 
   bool BuildCandidates(GenerationRun& run) override { return BuildPairCandidates(run); }

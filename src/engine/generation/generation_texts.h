@@ -12,8 +12,10 @@ inline constexpr const char* kHintTitle = "提示";
 inline constexpr const char* kNameLengthTwo = "二字";
 inline constexpr const char* kMale = "男";
 inline constexpr const char* kFemale = "女";
-// "姓氏中的“" character "”不是字库中的汉字，无法按笔画评分。"
+// "姓氏中的“" character "”不是字库中的汉字，无法按笔画评分。"; a given name or
+// fixed character starts with "名字中的“" instead.
 inline constexpr const char* kUnscorableSurnameBefore = "姓氏中的“";
+inline constexpr const char* kUnscorableGivenNameBefore = "名字中的“";
 inline constexpr const char* kUnscorableSurnameAfter = "”不是字库中的汉字，无法按笔画评分。";
 // A run that runs out of memory ends with this box.
 inline constexpr const char* kOutOfMemory = "内存不足，本次起名已停止。";

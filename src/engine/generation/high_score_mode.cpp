@@ -10,6 +10,7 @@
 #include "engine/generation/run_inputs.h"
 #include "engine/generation/scoring_loop.h"
 #include "engine/generation/shuffle_texts.h"
+#include "engine/generation/surname_check.h"
 #include "engine/run_state.h"
 #include "frame/show_message.h"
 #include "frame/split_characters.h"
@@ -59,6 +60,10 @@ class HighScoreLoop : public ScoringLoop {
 class HighScoreMode : public NamingMode {
  public:
   const std::string& RadioButton() const override { return kHighScoreRadio; }
+
+  // 按钮_再生成一次 starts runs as well, so the run checks the fixed
+  // character again.
+  bool AcceptsInputs() override { return !RefuseUnscorableFixedCharacter(); }
 
   void BuildPool(GenerationRun&) override {
     forms::SetEnabled(kMainWindow, kHighScorePause, false);

@@ -1,7 +1,9 @@
 // The high-score mode: pairs (or single characters) from the pool of the
 // child's sex, listed when the full name scores 90 or more; with a fixed
 // generation character, or for one-character names, every candidate is
-// listed. At most 10000 rows, sorted by score at the end.
+// listed. At most 10000 rows, sorted by score at the end. A fixed character
+// that the dictionary cannot score ends the run before its pool, with the
+// message of RefuseUnscorableFixedCharacter.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,6 @@
 // A step of the pool blocks that build their pool as one text before
-// splitting it (poem, combination and nickname modes).
+// splitting it (poem and nickname modes; the combination mode has its own
+// rule around its filter).
 #pragma once
 
 #include <string>

@@ -10,7 +10,7 @@ class QWidget;
 // empty 编辑框1. Closing it destroys it and the WordPageWindow it owns.
 void LoadCharacterLookupWindow(QWidget* owner);
 
-// 按钮_查询: the text of 编辑框1 without the blanks around it (TrimName; not
+// 按钮_查询: the text of 编辑框1 without its blanks (TrimName; not
 // cut to one character) becomes the CharacterPage in data/temp.html;
 // WordPageWindow (opened, or the open one brought to the front) shows it
 // under the caption " 汉字[ " + text + " ]的详细解释". A text the dictionary

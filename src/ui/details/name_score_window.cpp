@@ -115,7 +115,7 @@ void OnScoreClicked() {
     ShowMessage(run_texts::kEnterGivenName, 0, run_texts::kHintTitle);
     return;
   }
-  if (RefuseUnscorableFamilyName(family)) return;
+  if (RefuseUnscorableFamilyName(family) || RefuseUnscorableGivenName(given)) return;
   NameAnalysis analysis;
   const int32_t score = AnalyzeName(family, given, &analysis);
 

@@ -12,10 +12,11 @@ class QWidget;
 // command's filling refills them rather than doubling their items.
 QWidget* LoadNameScoreWindow();
 
-// 按钮_评分: takes both names without the blanks around them (TrimName);
-// refuses an empty family name ("请输入姓氏") or given name ("请输入名字")
-// with a box titled "提示", and a family name the dictionary cannot score
-// with the message of RefuseUnscorableFamilyName; otherwise scores the name with
+// 按钮_评分: takes both names without their blanks (TrimName); refuses an
+// empty family name ("请输入姓氏") or given name ("请输入名字") with a box
+// titled "提示", and a family name or given name the dictionary cannot score
+// with the message of RefuseUnscorableFamilyName or RefuseUnscorableGivenName
+// (the family name first); otherwise scores the name with
 // AnalyzeName (which rewrites data/temp.html) and, unless the list already
 // holds that name, computes the birth chart of the window's own date and
 // appends the row: number, family CR LF given, the six score columns and

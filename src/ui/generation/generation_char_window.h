@@ -24,7 +24,7 @@ void OnGenerationCharWindowCreated();
 // 按钮_辈份确定: stores the selected setting (a selected character with a
 // box that is empty once trimmed: a warning, nothing stored, the window
 // stays open), colours the label by anyFixed and closes the window. The text
-// is stored as typed, without the blanks around it (TrimName).
+// is stored as typed, without its blanks (TrimName).
 void OnGenerationCharOkClicked();
 
 // 按钮_辈份取消: selects 单选框_不设置辈份, clears anyFixed alone (the position

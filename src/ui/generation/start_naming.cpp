@@ -72,9 +72,11 @@ void OnStartNamingClicked() {
     ShowMessage(control_texts::kFixedCharOnlyHighScore, platform::kMbOk);
     return;
   }
-  // A scoring mode refuses a family name it cannot score before it ends a
-  // run, empties a list or remembers the name.
+  // A scoring mode refuses a family name or fixed character it cannot score
+  // before it ends a run, empties a list or remembers the name. (A fixed
+  // character is in force only with the high-score mode, checked above.)
   if (CheckedModeScoresNames() && RefuseUnscorableFamilyName(ReadSurname())) return;
+  if (RefuseUnscorableFixedCharacter()) return;
   if (Checked(kClassicRadio)) {
     StartGenerationRun();  // the run shows its own page
   } else if (Checked(kPoemRadio)) {
