@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +14,10 @@
 #include "frame/globals.h"
 #include "platform/message_box.h"
 #include "platform/native_path.h"
+#include "platform/program_dir.h"
+#include "engine/page_file.h"
 #include "store/name_database_load.h"
+#include "store/sqlite_database.h"
 #include "store/name_database_schema.h"
 #include "support/fixture_db.h"
 
@@ -198,6 +203,37 @@ TEST_F(LoadTest, FailuresShowTheirBoxAndLeaveNoData) {
     EXPECT_EQ(LookUp("张", 4), "");
     EXPECT_EQ(NameDatabase.Query("select * from MK_CNWord"), nullptr);
   }
+}
+
+// A program folder whose name is no UTF-8: its lossy name ("bad?? dir") is
+// another folder, which anybody who can write its parent may have made.
+// Nothing of the program is taken from there or written there.
+TEST_F(LoadTest, LossyProgramFolderNameLeadsNowhere) {
+  QTemporaryDir root;
+  const std::string native = root.path().toStdString() + "/bad\xff\xfe dir";
+  const std::string twin = platform::NativePath(platform::FromNativePath(native));
+  ASSERT_NE(twin, native);
+  std::filesystem::create_directories(native + "/data");
+  std::filesystem::create_directories(twin + "/data");
+  std::filesystem::copy_file(NAMESMITH_TEST_MARKER_LIBRARY, twin + "/data/libsqlcipher.so");
+  std::filesystem::copy_file(NAMESMITH_TEST_MARKER_LIBRARY, twin + "/libsqlcipher.so");
+  const std::string marker = root.path().toStdString() + "/marker";
+  setenv("NAMESMITH_TEST_MARKER", marker.c_str(), 1);
+  platform::SetNativeProgramDirectoryForTesting(native);
+
+  LoadNameDatabase();
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].request.text, "请先将数据库全部解压提取再运行！");
+  EXPECT_EQ(NameDatabase.GetHandle(), nullptr);
+  SqliteDatabase engine_by_default;
+  EXPECT_FALSE(engine_by_default.OpenDatabase("", "", false));
+  EXPECT_FALSE(WritePageFile("temp.html", "<html></html>"));
+
+  platform::SetProgramDirectoryForTesting("");
+  unsetenv("NAMESMITH_TEST_MARKER");
+  EXPECT_FALSE(std::filesystem::exists(marker)) << "a library of the lossy folder was loaded";
+  EXPECT_FALSE(std::filesystem::exists(twin + "/data/temp.html"));
+  EXPECT_FALSE(std::filesystem::exists(twin + "/data/temp.html.saving"));
 }
 
 // Queries of other threads interleave with the load: they find nothing, or
