@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <elf.h>
+
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,6 +30,21 @@ namespace {
 std::string ReadFile(const std::string& path) {
   std::ifstream in(platform::NativePath(path), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Installs the engine in `dir` with one byte of program header `header`
+// changed: the byte at `field` inside the header is XORed with `flip`.
+void InstallAlteredEngine(FixtureProgramDir& dir, int header, int field, unsigned char flip) {
+  ASSERT_TRUE(dir.InstallEngine());
+  const std::string path = platform::NativePath(dir.DataPath("libsqlcipher.so"));
+  std::string bytes = ReadFile(dir.DataPath("libsqlcipher.so"));
+  Elf64_Ehdr header_of_file;
+  ASSERT_GT(bytes.size(), sizeof header_of_file);
+  std::memcpy(&header_of_file, bytes.data(), sizeof header_of_file);
+  ASSERT_LT(header, header_of_file.e_phnum);
+  const size_t offset = header_of_file.e_phoff + static_cast<size_t>(header) * header_of_file.e_phentsize + field;
+  bytes[offset] = static_cast<char>(bytes[offset] ^ flip);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 // A box of the load and whether NameDatabase was open while it showed.
@@ -144,6 +163,40 @@ TEST_F(LoadTest, FailuresShowTheirBoxAndLeaveNoData) {
          ASSERT_TRUE(dir.WriteNameData());
          ASSERT_TRUE(dir.InstallEngine());
          std::filesystem::resize_file(platform::NativePath(dir.DataPath("libsqlcipher.so")), 65536);
+       },
+       "请先将数据库全部解压提取再运行！", false},
+      // Damaged bytes that leave the file whole: some make the loader refuse
+      // the file, others would crash it (a program header that no longer
+      // describes a loadable segment: byte 123 of the engine that Debian
+      // ships). Each one is the engine missing.
+      {"second program header's type altered",
+       [](FixtureProgramDir& dir) {
+         ASSERT_TRUE(dir.WriteNameData());
+         InstallAlteredEngine(dir, 1, offsetof(Elf64_Phdr, p_type) + 3, 0x01);
+       },
+       "请先将数据库全部解压提取再运行！", false},
+      {"fourth program header's type altered",
+       [](FixtureProgramDir& dir) {
+         ASSERT_TRUE(dir.WriteNameData());
+         InstallAlteredEngine(dir, 3, offsetof(Elf64_Phdr, p_type) + 3, 0xff);
+       },
+       "请先将数据库全部解压提取再运行！", false},
+      {"first program header's file offset altered",
+       [](FixtureProgramDir& dir) {
+         ASSERT_TRUE(dir.WriteNameData());
+         InstallAlteredEngine(dir, 0, offsetof(Elf64_Phdr, p_offset) + 7, 0x01);
+       },
+       "请先将数据库全部解压提取再运行！", false},
+      {"second program header's file offset altered",
+       [](FixtureProgramDir& dir) {
+         ASSERT_TRUE(dir.WriteNameData());
+         InstallAlteredEngine(dir, 1, offsetof(Elf64_Phdr, p_offset) + 7, 0x7f);
+       },
+       "请先将数据库全部解压提取再运行！", false},
+      {"third program header's address altered",
+       [](FixtureProgramDir& dir) {
+         ASSERT_TRUE(dir.WriteNameData());
+         InstallAlteredEngine(dir, 2, offsetof(Elf64_Phdr, p_vaddr) + 7, 0xff);
        },
        "请先将数据库全部解压提取再运行！", false},
       {"no database file", [](FixtureProgramDir& dir) { ASSERT_TRUE(dir.InstallEngine()); },
