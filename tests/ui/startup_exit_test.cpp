@@ -161,8 +161,8 @@ TEST_F(MainWindowTest, EmptyCandidateListIsWrittenAsEmptyText) {
 TEST_F(MainWindowTest, SecondInstanceIsRefusedAndTouchesNoSettings) {
   const std::string settings = "[设置]\r\n姓氏=王\r\n";
   WriteConfig(settings);
-  // The running first instance holds the lock.
-  int first = open(platform::InstanceLockPath("vorlin").c_str(), O_RDWR | O_CREAT, 0600);
+  // The running first instance holds the lock of the program folder.
+  int first = open(program_dir_.c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_GE(first, 0);
   ASSERT_EQ(flock(first, LOCK_EX | LOCK_NB), 0);
   int exit_code = -1;
@@ -178,6 +178,23 @@ TEST_F(MainWindowTest, SecondInstanceIsRefusedAndTouchesNoSettings) {
   OnMainWindowDestroying();
   EXPECT_EQ(ReadConfig(), settings);  // nor written
   close(first);
+}
+
+TEST_F(MainWindowTest, ProgramFolderThatCannotBeLockedRefusesToStart) {
+  // Nothing can tell whether another copy runs there: starting could lose its
+  // candidates at exit, so the start is refused with a message.
+  platform::SetProgramDirectoryForTesting(platform::FromNativePath(program_dir_ + "/gone"));
+  int exit_code = -1;
+  platform::SetEndProcessHookForTesting([&](int code) { exit_code = code; });
+
+  LoadStartWindow();
+  ASSERT_EQ(recorder_.Boxes().size(), 1u);
+  EXPECT_EQ(recorder_.Boxes()[0].text, std::string("无法确认本程序是否已在运行（程序所在的文件夹无法加锁），为免候选名字丢失，程序将退出：") +
+                                           platform::FromNativePath(program_dir_ + "/gone"));
+  EXPECT_EQ(recorder_.Boxes()[0].flags, platform::kMbOk | platform::kMbIconWarning);
+  EXPECT_EQ(exit_code, 0);
+  OnMainWindowDestroying();
+  EXPECT_EQ(recorder_.Boxes().size(), 1u);  // no exit sequence
 }
 
 TEST_F(MainWindowTest, TerminationSignalRunsTheExitSequence) {

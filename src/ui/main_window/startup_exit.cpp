@@ -64,15 +64,21 @@ void FillMainDateLists() {
 
 }  // namespace
 
-bool EnsureSingleInstance(const std::string& name) {
-  if (platform::AcquireInstanceLock(name, 100)) return true;
-  ShowMessage(kAlreadyRunning, platform::kMbIconInfo, "提示");
+bool EnsureSingleInstance() {
+  const platform::InstanceLock lock = platform::AcquireInstanceLock(platform::NativeProgramDirectory(), 100);
+  if (lock == platform::InstanceLock::kTaken) return true;
+  if (lock == platform::InstanceLock::kHeld) {
+    ShowMessage(kAlreadyRunning, platform::kMbIconInfo, "提示");
+  } else {
+    ShowMessage(kInstanceLockUnavailable + platform::PathForDisplay(platform::ProgramDirectory()),
+                platform::kMbOk | platform::kMbIconWarning, "提示");
+  }
   platform::EndProcessNow(0);
   return false;
 }
 
 void OnMainWindowCreated() {
-  if (!EnsureSingleInstance("vorlin")) {
+  if (!EnsureSingleInstance()) {
     startupRefused = true;
     return;
   }

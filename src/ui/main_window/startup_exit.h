@@ -9,11 +9,13 @@
 // sequence waits for it before it closes NameDatabase.
 extern platform::WorkerThread databaseLoadThread;
 
-// Returns true when no other instance holds the lock `name` (waiting up to
-// 100 ms); it then stays held to the end of the process. Otherwise shows
-// "应用程序已经运行！" (information icon, title "提示") and ends the process
-// at once with exit code 0 (returning false only under a test hook).
-bool EnsureSingleInstance(const std::string& name);
+// Returns true when no other instance holds the program folder's lock
+// (waiting up to 100 ms); it then stays held to the end of the process.
+// Otherwise shows "应用程序已经运行！" (information icon, title "提示"), or,
+// when the folder cannot be locked at all, kInstanceLockUnavailable with the
+// folder (warning icon), and ends the process at once with exit code 0
+// (returning false only under a test hook).
+bool EnsureSingleInstance();
 
 // The created event of TalvoRarUzuMain: single instance, skin, start page,
 // waiting window, the hidden birth-chart and candidate windows, the date
