@@ -123,6 +123,24 @@ TEST_P(ProgramProcessTest, ProgramEndedByKillSavesItsSettings) {
   EXPECT_EQ(ReadConfig(), "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n姓氏=\r\n性别=0\r\n名字个数=0\r\n组合的字=\r\n英文名字=\r\n");
 }
 
+TEST_P(ProgramProcessTest, KillWhileAWorkersBoxIsOpenStillSavesTheSettings) {
+  // Without the engine the database load thread raises its box and waits
+  // for it; nobody answers it.
+  std::filesystem::remove(DataPath("libsqlcipher.so"));
+  WriteConfig("[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n");
+  pid_t pid = Start();
+  ChildGuard guard(&pid);
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(WaitForStartUp(&pid, 30)) << "the program did not finish its start-up";
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the box is up
+  ASSERT_EQ(kill(pid, SIGTERM), 0);
+  int status = 0;
+  ASSERT_TRUE(WaitForEnd(pid, 10, &status)) << "the program hangs in its exit";
+  pid = 0;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(ReadConfig(), "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n姓氏=\r\n性别=0\r\n名字个数=0\r\n组合的字=\r\n英文名字=\r\n");
+}
+
 TEST_P(ProgramProcessTest, SecondCopyInTheSameFolderIsRefusedWhateverItsEnvironment) {
   // A desktop session and a terminal of another login: the runtime folder
   // of one, none for the other.
