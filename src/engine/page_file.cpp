@@ -4,7 +4,7 @@
 #include "platform/whole_file.h"
 
 std::string DataFilePath(const std::string& file_name) {
-  return platform::ProgramDirectory() + "/data/" + file_name;
+  return platform::ProgramFilePath("data/" + file_name);
 }
 
 bool WritePageFile(const std::string& file_name, const std::string& page) {

@@ -4,7 +4,8 @@
 
 #include <string>
 
-// The path of `file_name` in the data folder below the program directory.
+// The path of `file_name` in the data folder below the program directory; ""
+// when the program folder cannot be used (nothing is then written or shown).
 std::string DataFilePath(const std::string& file_name);
 
 // Writes `page` (GBK bytes) as data/<file_name>, whole, replacing any earlier

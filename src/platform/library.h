@@ -10,7 +10,8 @@ using LibraryHandle = void*;
 
 // Loads the library at `path` (a GBK path); returns nullptr when it cannot be
 // loaded. A path holding "/" must name a complete shared object for this
-// machine (IsCompleteSharedObject), else it is not handed to the loader.
+// machine (IsCompleteSharedObject) that a child process loads without harm
+// (LoadsInChildProcess), else it is not handed to this process's loader.
 LibraryHandle LoadLibraryAt(const std::string& path);
 
 // Returns the address of the exported symbol `name`, or nullptr when the

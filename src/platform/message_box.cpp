@@ -6,8 +6,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <vector>
 
 #include "platform/qt_text.h"
 
@@ -16,6 +19,31 @@ namespace {
 
 std::mutex hook_mutex;
 MessageBoxHook hook;
+
+// The boxes whose loop runs on the UI thread, innermost last (UI thread only).
+std::vector<QMessageBox*> openBoxes;
+// Set by DismissMessageBoxes: worker boxes are answered unseen.
+std::atomic<bool> answerWorkersUnseen{false};
+
+// The button a box closed by DismissMessageBoxes is answered with: the first
+// one, as Windows makes it the default.
+QMessageBox::StandardButton DefaultButton(unsigned flags) {
+  switch (flags & 0xF) {
+    case kMbOkCancel: return QMessageBox::Ok;
+    case kMbYesNoCancel:
+    case kMbYesNo: return QMessageBox::Yes;
+  }
+  return QMessageBox::Ok;
+}
+
+int IdOf(int pressed) {
+  switch (pressed) {
+    case QMessageBox::Cancel: return kIdCancel;
+    case QMessageBox::Yes: return kIdYes;
+    case QMessageBox::No: return kIdNo;
+    default: return kIdOk;
+  }
+}
 
 QMessageBox::Icon IconOf(unsigned flags) {
   switch (flags & 0xF0) {
@@ -51,14 +79,18 @@ int ShowOnUiThread(const MessageBoxRequest& request) {
       box.done(QMessageBox::NoButton);
     });
   }
+  box.setProperty("namesmithDefault", static_cast<int>(DefaultButton(request.flags)));
+  openBoxes.push_back(&box);
   int pressed = box.exec();
+  openBoxes.erase(std::find(openBoxes.begin(), openBoxes.end(), &box));
   if (timed_out) return kIdTimeout;
-  switch (pressed) {
-    case QMessageBox::Cancel: return kIdCancel;
-    case QMessageBox::Yes: return kIdYes;
-    case QMessageBox::No: return kIdNo;
-    default: return kIdOk;
-  }
+  return IdOf(pressed);
+}
+
+// A worker's box, carried out on the UI thread.
+int ShowForWorker(const MessageBoxRequest& request) {
+  if (answerWorkersUnseen.load()) return IdOf(DefaultButton(request.flags));
+  return ShowOnUiThread(request);
 }
 
 }  // namespace
@@ -74,11 +106,21 @@ int ShowMessageBox(const MessageBoxRequest& request) {
     return kIdOk;
   }
   if (QThread::currentThread() == app->thread()) return ShowOnUiThread(request);
+  if (answerWorkersUnseen.load()) return IdOf(DefaultButton(request.flags));
   int result = kIdOk;
-  QMetaObject::invokeMethod(app, [&] { result = ShowOnUiThread(request); },
+  QMetaObject::invokeMethod(app, [&] { result = ShowForWorker(request); },
                             Qt::BlockingQueuedConnection);
   return result;
 }
+
+void DismissMessageBoxes() {
+  answerWorkersUnseen.store(true);
+  for (QMessageBox* box : openBoxes) box->done(box->property("namesmithDefault").toInt());
+}
+
+int OpenMessageBoxCount() { return static_cast<int>(openBoxes.size()); }
+
+void ShowWorkerMessageBoxesAgain() { answerWorkersUnseen.store(false); }
 
 void SetMessageBoxHook(MessageBoxHook new_hook) {
   std::lock_guard<std::mutex> guard(hook_mutex);

@@ -31,6 +31,22 @@ struct MessageBoxRequest {
 // is returned.
 int ShowMessageBox(const MessageBoxRequest& request);
 
+// For the end of the program, when nobody is left to answer: closes every box
+// now shown as if its default (first) button was pressed, and from now on
+// answers every box that a worker thread asks for with that button at once,
+// without showing it, so that no worker stays waiting for a box. Boxes of the
+// UI thread itself still show. The closed boxes' event loops return once the
+// code running inside them has returned.
+void DismissMessageBoxes();
+
+// The number of boxes whose event loop is running on the UI thread (closed
+// ones count until their loop has returned).
+int OpenMessageBoxCount();
+
+// Shows the boxes of worker threads again, after DismissMessageBoxes. For a
+// new main window of the same process (tests).
+void ShowWorkerMessageBoxesAgain();
+
 // Test hook: while set, every box is handed to `hook` on the calling thread
 // instead of being shown, and its result is the hook's answer. Pass an empty
 // function to remove it.

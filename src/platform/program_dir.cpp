@@ -13,9 +13,12 @@ namespace {
 struct Folder {
   std::string path;
   bool reachable = true;
+  std::string native;
 };
 
-Folder FolderFromNative(const std::string& native) { return {FromNativePath(native), IsNativePathKept(native)}; }
+Folder FolderFromNative(const std::string& native) {
+  return {FromNativePath(native), IsNativePathKept(native), native};
+}
 
 std::mutex override_mutex;
 Folder override_folder;
@@ -46,9 +49,19 @@ bool ProgramDirectoryReachable() {
   return override_folder.path.empty() ? RealFolder().reachable : override_folder.reachable;
 }
 
+std::string NativeProgramDirectory() {
+  std::lock_guard<std::mutex> guard(override_mutex);
+  return override_folder.path.empty() ? RealFolder().native : override_folder.native;
+}
+
+std::string ProgramFilePath(const std::string& relative) {
+  if (!ProgramDirectoryReachable()) return "";
+  return ProgramDirectory() + "/" + relative;
+}
+
 void SetProgramDirectoryForTesting(const std::string& dir) {
   std::lock_guard<std::mutex> guard(override_mutex);
-  override_folder = {dir, true};
+  override_folder = {dir, true, NativePath(dir)};
 }
 
 void SetNativeProgramDirectoryForTesting(const std::string& native_dir) {

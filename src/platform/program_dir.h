@@ -16,6 +16,16 @@ std::string ProgramDirectory();
 // it (data/, config.dat) can be found.
 bool ProgramDirectoryReachable();
 
+// The program folder as the file system names it, for calls that use the
+// folder itself (its lock); whole even when ProgramDirectoryReachable is false.
+std::string NativeProgramDirectory();
+
+// The path of `relative` ("config.dat", "data/namedata.db") inside the program
+// folder, or "" when the folder cannot be used (ProgramDirectoryReachable is
+// false): its lossy name leads to another folder, which anybody may have made,
+// so nothing is read, loaded or written through it.
+std::string ProgramFilePath(const std::string& relative);
+
 // Replaces the program directory for the rest of the process ("" restores the
 // real one). For tests only.
 void SetProgramDirectoryForTesting(const std::string& dir);

@@ -103,6 +103,7 @@ FileRead ReadWholeFile(const std::string& path, std::string* content) {
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
+  if (path.empty()) return false;  // names no file (its folder cannot be used)
   std::lock_guard<std::mutex> guard(write_mutex);
   std::string target;
   if (!FollowLinks(NativePath(path), &target)) return false;

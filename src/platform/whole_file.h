@@ -23,7 +23,7 @@ FileRead ReadWholeFile(const std::string& path, std::string* content);
 // which is the one replaced, and the new file keeps the old one's mode. True
 // when the file now holds exactly `bytes`. False, with `path` keeping what it
 // held before (or staying absent) and no temporary file left behind, when it
-// cannot be written: among others when the file is read-only (no write bit
+// cannot be written: among others when `path` is "", when the file is read-only (no write bit
 // for anybody, or no write permission for this process) or is no plain file.
 bool WriteWholeFile(const std::string& path, const std::string& bytes);
 

@@ -32,10 +32,12 @@ void DatabaseThreadMain() { LoadNameDatabase(); }
 void LoadNameDatabase() {
   const NameDatabaseLoadScope loading;
   const std::vector<NameTable>& tables = NameDatabaseTables();
-  const std::string data_dir = platform::ProgramDirectory() + "/data";
   const std::string key = NameDatabaseKey();
+  // Both "" when the program folder cannot be used: the engine is then missing.
+  const std::string engine = platform::ProgramFilePath("data/libsqlcipher.so");
+  const std::string data_file = platform::ProgramFilePath("data/namedata.db");
 
-  if (!NameDatabase.OpenDatabase("", key, false, data_dir + "/libsqlcipher.so")) {
+  if (engine.empty() || !NameDatabase.OpenDatabase("", key, false, engine)) {
     ShowLoadFailure("请先将数据库全部解压提取再运行！");
     return;
   }
@@ -51,7 +53,7 @@ void LoadNameDatabase() {
 
   // The engine does not give an attached file the key of an in-memory main
   // database, so the attach names the same key itself.
-  if (!NameDatabase.AttachDatabase(data_dir + "/namedata.db", "new_db", nullptr, key)) {
+  if (!NameDatabase.AttachDatabase(data_file, "new_db", nullptr, key)) {
     ShowLoadFailure("将磁盘数据库附加到内存数据库失败！");
     NameDatabase.CloseDatabase();
     return;

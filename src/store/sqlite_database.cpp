@@ -21,7 +21,8 @@ constexpr int kBackupBusyWaitMs = 250;
 // caller's buffer (often a converted temporary) may go away right after.
 const SqliteEngineApi::Destructor kTransient = reinterpret_cast<SqliteEngineApi::Destructor>(-1);
 
-std::string DefaultEnginePath() { return platform::ProgramDirectory() + "/libsqlcipher.so"; }
+// "" (no engine) when the program folder cannot be used.
+std::string DefaultEnginePath() { return platform::ProgramFilePath("libsqlcipher.so"); }
 
 // The byte count of a converted text without its terminating NUL.
 int TextLength(const ByteArray& utf8) { return utf8.empty() ? 0 : static_cast<int>(utf8.size()) - 1; }

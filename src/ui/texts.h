@@ -5,6 +5,10 @@ inline constexpr char kSettingsSection[] = "设置";
 
 inline constexpr char kRunActiveRefusal[] = "请先停止当前的起名操作才能选择其它模式";
 inline constexpr char kAlreadyRunning[] = "应用程序已经运行！";
+// Said at start-up, followed by the program folder, when the folder cannot be
+// locked: another copy may be running there, so this one does not start.
+inline constexpr char kInstanceLockUnavailable[] =
+    "无法确认本程序是否已在运行（程序所在的文件夹无法加锁），为免候选名字丢失，程序将退出：";
 // Said at start-up, followed by the program folder, when the folder's name
 // cannot be read back (see ProgramDirectoryReachable).
 inline constexpr char kFolderUnusable[] =

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <elf.h>
+
+#include <QTemporaryDir>
+
 #include <atomic>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,7 +18,10 @@
 #include "frame/globals.h"
 #include "platform/message_box.h"
 #include "platform/native_path.h"
+#include "platform/program_dir.h"
+#include "engine/page_file.h"
 #include "store/name_database_load.h"
+#include "store/sqlite_database.h"
 #include "store/name_database_schema.h"
 #include "support/fixture_db.h"
 
@@ -21,6 +30,21 @@ namespace {
 std::string ReadFile(const std::string& path) {
   std::ifstream in(platform::NativePath(path), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Installs the engine in `dir` with one byte of program header `header`
+// changed: the byte at `field` inside the header is XORed with `flip`.
+void InstallAlteredEngine(FixtureProgramDir& dir, int header, int field, unsigned char flip) {
+  ASSERT_TRUE(dir.InstallEngine());
+  const std::string path = platform::NativePath(dir.DataPath("libsqlcipher.so"));
+  std::string bytes = ReadFile(dir.DataPath("libsqlcipher.so"));
+  Elf64_Ehdr header_of_file;
+  ASSERT_GT(bytes.size(), sizeof header_of_file);
+  std::memcpy(&header_of_file, bytes.data(), sizeof header_of_file);
+  ASSERT_LT(header, header_of_file.e_phnum);
+  const size_t offset = header_of_file.e_phoff + static_cast<size_t>(header) * header_of_file.e_phentsize + field;
+  bytes[offset] = static_cast<char>(bytes[offset] ^ flip);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 // A box of the load and whether NameDatabase was open while it showed.
@@ -141,6 +165,40 @@ TEST_F(LoadTest, FailuresShowTheirBoxAndLeaveNoData) {
          std::filesystem::resize_file(platform::NativePath(dir.DataPath("libsqlcipher.so")), 65536);
        },
        "请先将数据库全部解压提取再运行！", false},
+      // Damaged bytes that leave the file whole: some make the loader refuse
+      // the file, others would crash it (a program header that no longer
+      // describes a loadable segment: byte 123 of the engine that Debian
+      // ships). Each one is the engine missing.
+      {"second program header's type altered",
+       [](FixtureProgramDir& dir) {
+         ASSERT_TRUE(dir.WriteNameData());
+         InstallAlteredEngine(dir, 1, offsetof(Elf64_Phdr, p_type) + 3, 0x01);
+       },
+       "请先将数据库全部解压提取再运行！", false},
+      {"fourth program header's type altered",
+       [](FixtureProgramDir& dir) {
+         ASSERT_TRUE(dir.WriteNameData());
+         InstallAlteredEngine(dir, 3, offsetof(Elf64_Phdr, p_type) + 3, 0xff);
+       },
+       "请先将数据库全部解压提取再运行！", false},
+      {"first program header's file offset altered",
+       [](FixtureProgramDir& dir) {
+         ASSERT_TRUE(dir.WriteNameData());
+         InstallAlteredEngine(dir, 0, offsetof(Elf64_Phdr, p_offset) + 7, 0x01);
+       },
+       "请先将数据库全部解压提取再运行！", false},
+      {"second program header's file offset altered",
+       [](FixtureProgramDir& dir) {
+         ASSERT_TRUE(dir.WriteNameData());
+         InstallAlteredEngine(dir, 1, offsetof(Elf64_Phdr, p_offset) + 7, 0x7f);
+       },
+       "请先将数据库全部解压提取再运行！", false},
+      {"third program header's address altered",
+       [](FixtureProgramDir& dir) {
+         ASSERT_TRUE(dir.WriteNameData());
+         InstallAlteredEngine(dir, 2, offsetof(Elf64_Phdr, p_vaddr) + 7, 0xff);
+       },
+       "请先将数据库全部解压提取再运行！", false},
       {"no database file", [](FixtureProgramDir& dir) { ASSERT_TRUE(dir.InstallEngine()); },
        "将磁盘数据库附加到内存数据库失败！", true},
       {"file written with another key",
@@ -198,6 +256,37 @@ TEST_F(LoadTest, FailuresShowTheirBoxAndLeaveNoData) {
     EXPECT_EQ(LookUp("张", 4), "");
     EXPECT_EQ(NameDatabase.Query("select * from MK_CNWord"), nullptr);
   }
+}
+
+// A program folder whose name is no UTF-8: its lossy name ("bad?? dir") is
+// another folder, which anybody who can write its parent may have made.
+// Nothing of the program is taken from there or written there.
+TEST_F(LoadTest, LossyProgramFolderNameLeadsNowhere) {
+  QTemporaryDir root;
+  const std::string native = root.path().toStdString() + "/bad\xff\xfe dir";
+  const std::string twin = platform::NativePath(platform::FromNativePath(native));
+  ASSERT_NE(twin, native);
+  std::filesystem::create_directories(native + "/data");
+  std::filesystem::create_directories(twin + "/data");
+  std::filesystem::copy_file(NAMESMITH_TEST_MARKER_LIBRARY, twin + "/data/libsqlcipher.so");
+  std::filesystem::copy_file(NAMESMITH_TEST_MARKER_LIBRARY, twin + "/libsqlcipher.so");
+  const std::string marker = root.path().toStdString() + "/marker";
+  setenv("NAMESMITH_TEST_MARKER", marker.c_str(), 1);
+  platform::SetNativeProgramDirectoryForTesting(native);
+
+  LoadNameDatabase();
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].request.text, "请先将数据库全部解压提取再运行！");
+  EXPECT_EQ(NameDatabase.GetHandle(), nullptr);
+  SqliteDatabase engine_by_default;
+  EXPECT_FALSE(engine_by_default.OpenDatabase("", "", false));
+  EXPECT_FALSE(WritePageFile("temp.html", "<html></html>"));
+
+  platform::SetProgramDirectoryForTesting("");
+  unsetenv("NAMESMITH_TEST_MARKER");
+  EXPECT_FALSE(std::filesystem::exists(marker)) << "a library of the lossy folder was loaded";
+  EXPECT_FALSE(std::filesystem::exists(twin + "/data/temp.html"));
+  EXPECT_FALSE(std::filesystem::exists(twin + "/data/temp.html.saving"));
 }
 
 // Queries of other threads interleave with the load: they find nothing, or

@@ -1,8 +1,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include "main_window_fixture.h"
+#include "platform/qt_text.h"
 #include "ui/lists/candidate_names_window.h"
 #include "ui/main_window/candidate_record.h"
 #include "ui/main_window/main_window_commands.h"
@@ -145,3 +147,57 @@ TEST(CandidateRecord, EncodesAndDecodes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A real right click below the rows of `list` (in `window`), its menu closed.
+void RightClickBesideTheRows(platform::ReportListView* list) {
+  list->Model()->Commit();
+  const QPoint below(list->viewport()->width() / 2, list->viewport()->height() - 5);
+  ASSERT_FALSE(list->indexAt(below).isValid());
+  QTest::mouseClick(list->viewport(), Qt::RightButton, Qt::NoModifier, below);
+  if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, RightClickBesideTheRowsLeavesNoRowForTheMenu) {
+  LoadStartWindow();
+  struct ListCase {
+    std::string window, list;
+    std::string radio;  // the mode button that shows the list's page ("": its own window)
+    std::function<void()> menu_command;  // what the menu's item does with the selected row
+  };
+  const ListCase cases[] = {
+      {Main(), "超级列表框_高分起名", "单选框_高分起名", &OnAddToCandidatesSelected},
+      {Main(), "超级列表框_超吉起名", "单选框_超吉起名", &OnAddToCandidatesSelected},
+      {Main(), "超级列表框_组合列表", "单选框_组合起名", &OnAddToCandidatesSelected},
+      {Candidates(), CandidateList(), "", &OnDeleteCandidateSelected},
+  };
+  forms::SetText(Main(), "编辑框_姓氏", "张");
+  for (const ListCase& c : cases) {
+    SCOPED_TRACE(c.list);
+    auto* list = platform::FindControlAs<platform::ReportListView>(platform::FromGbk(c.window), platform::FromGbk(c.list));
+    ASSERT_NE(list, nullptr);
+    list->window()->show();
+    if (!c.radio.empty()) {
+      platform::FindControlAs<QRadioButton>(platform::FromGbk(Main()), platform::FromGbk(c.radio))->click();
+    }
+    for (const char* name : {"张一二", "张三丰", "张四五"}) {
+      forms::ListAppendRow(c.window, c.list, {"1", c.window == Main() ? name : std::string("张\r\n") + (name + 2),
+                                              "1", "2", "3", "4", "5", "90"}, false);
+    }
+    list->Model()->Commit();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualRect(list->Model()->index(1, 1)).center());
+    ASSERT_EQ(forms::ListSelectedRow(c.window, c.list), 1);
+
+    RightClickBesideTheRows(list);
+    EXPECT_EQ(forms::ListSelectedRow(c.window, c.list), -1);
+    const int candidates = forms::ListRowCount(Candidates(), CandidateList());
+    c.menu_command();
+    EXPECT_EQ(forms::ListRowCount(Candidates(), CandidateList()), candidates);
+    if (c.window != Main()) list->window()->hide();
+  }
+  EXPECT_TRUE(recorder_.Boxes().empty());
+}

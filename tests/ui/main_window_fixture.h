@@ -60,7 +60,7 @@ class MainWindowTest : public ::testing::Test {
       if (window->parentWidget() == nullptr && qobject_cast<QMenu*>(window) == nullptr) windows.append(window);
     }
     for (const QPointer<QWidget>& window : windows) delete window.data();
-    platform::ReleaseInstanceLock("vorlin");
+    platform::ReleaseInstanceLock(platform::NativeProgramDirectory());
     platform::StopRoutingTerminationSignals();
     platform::SetEndProcessHookForTesting(nullptr);
     platform::SetProgramDirectoryForTesting("");

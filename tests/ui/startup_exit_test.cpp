@@ -10,7 +10,9 @@
 #include <sys/types.h>
 
 #include <QDeadlineTimer>
+#include <QTimer>
 
+#include <atomic>
 #include <csignal>
 #include <functional>
 
@@ -284,8 +286,8 @@ TEST_F(MainWindowTest, EmptyCandidateListIsWrittenAsEmptyText) {
 TEST_F(MainWindowTest, SecondInstanceIsRefusedAndTouchesNoSettings) {
   const std::string settings = "[设置]\r\n姓氏=王\r\n";
   WriteConfig(settings);
-  // The running first instance holds the lock.
-  int first = open(platform::InstanceLockPath("vorlin").c_str(), O_RDWR | O_CREAT, 0600);
+  // The running first instance holds the lock of the program folder.
+  int first = open(program_dir_.c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_GE(first, 0);
   ASSERT_EQ(flock(first, LOCK_EX | LOCK_NB), 0);
   int exit_code = -1;
@@ -303,6 +305,23 @@ TEST_F(MainWindowTest, SecondInstanceIsRefusedAndTouchesNoSettings) {
   close(first);
 }
 
+TEST_F(MainWindowTest, ProgramFolderThatCannotBeLockedRefusesToStart) {
+  // Nothing can tell whether another copy runs there: starting could lose its
+  // candidates at exit, so the start is refused with a message.
+  platform::SetProgramDirectoryForTesting(platform::FromNativePath(program_dir_ + "/gone"));
+  int exit_code = -1;
+  platform::SetEndProcessHookForTesting([&](int code) { exit_code = code; });
+
+  LoadStartWindow();
+  ASSERT_EQ(recorder_.Boxes().size(), 1u);
+  EXPECT_EQ(recorder_.Boxes()[0].text, std::string("无法确认本程序是否已在运行（程序所在的文件夹无法加锁），为免候选名字丢失，程序将退出：") +
+                                           platform::FromNativePath(program_dir_ + "/gone"));
+  EXPECT_EQ(recorder_.Boxes()[0].flags, platform::kMbOk | platform::kMbIconWarning);
+  EXPECT_EQ(exit_code, 0);
+  OnMainWindowDestroying();
+  EXPECT_EQ(recorder_.Boxes().size(), 1u);  // no exit sequence
+}
+
 TEST_F(MainWindowTest, TerminationSignalRunsTheExitSequence) {
   // kill, a logout or Ctrl+C end the program the way 退出程序 does: the
   // candidates of the session are saved.
@@ -315,6 +334,66 @@ TEST_F(MainWindowTest, TerminationSignalRunsTheExitSequence) {
   EXPECT_NE(ReadConfig().find("名字记录=王 明;1;2;3;4;5;6|李 四;1;2;3;4;5;6|\r\n"), std::string::npos);
   EXPECT_TRUE(recorder_.Boxes().empty());
 }
+
+// The program ends while a worker waits for its box (the database load
+// thread here, as a run's completion box does): the box closes as if
+// answered, the worker goes on, and the exit writes the settings. Without
+// that the exit would wait inside the box's own loop for the worker, which
+// waits for the box.
+struct EndCase {
+  const char* name;
+  std::function<void()> end;
+};
+const EndCase kEndCases[] = {
+    {"CloseButton", [] { platform::FindWindowByName(QStringLiteral("TalvoRarUzuMain"))->close(); }},
+    {"ExitMenuItem", [] { OnExitSelected(); }},
+    {"Sigterm", [] { kill(getpid(), SIGTERM); }},
+};
+
+class EndWhileABoxIsOpenTest : public MainWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EndWhileABoxIsOpenTest, WorkersBoxClosesAndTheSettingsAreSaved) {
+  WriteConfig("[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n");
+  LoadStartWindow();
+  databaseLoadThread.WaitProcessingEvents();
+  forms::ListAppendRow(Candidates(), CandidateList(), {"2", "李\r\n四", "1", "2", "3", "4", "5", "6"}, false);
+
+  // An exit of an earlier test in this process left the application's quit
+  // flag set, which would end the box's loop at once; a turn of the main
+  // loop clears it.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+  // A real box from here on: the recorder would answer it at once.
+  platform::SetMessageBoxHook(nullptr);
+  std::atomic<int> answer{-1};
+  databaseLoadThread.Start([&answer] {
+    answer = platform::ShowMessageBox({"请先将数据库全部解压提取再运行！", "信息：", platform::kMbIconStop});
+  });
+  // The end comes from inside the box's loop, as the user's or the system's
+  // request does.
+  bool ended = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (ended || QApplication::activeModalWidget() == nullptr) return;
+    ended = true;
+    kEndCases[GetParam()].end();
+  });
+  poll.start(5);
+  QDeadlineTimer deadline(10000);
+  while (!(ExitSequenceStarted() && !ExitStepsPending()) && !deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  poll.stop();
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(ExitStepsPending());
+  EXPECT_FALSE(databaseLoadThread.Running());
+  EXPECT_EQ(answer.load(), platform::kIdOk);
+  EXPECT_NE(ReadConfig().find("名字记录=王 明;1;2;3;4;5;6|李 四;1;2;3;4;5;6|\r\n"), std::string::npos);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, EndWhileABoxIsOpenTest, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(kEndCases[info.param].name); });
 
 // A settings file that the program may not replace: whatever it held stays,
 // and the exit says once that the settings could not be saved, and where.

@@ -73,10 +73,12 @@ void ReportListView::ApplyShow(int row) {
 }
 
 void ReportListView::mousePressEvent(QMouseEvent* event) {
-  // A click beside the rows keeps the selection: a double click there acts
-  // on the selected row, as every list's double click does.
+  // A left click beside the rows keeps the selection: a double click there
+  // acts on the selected row, as every list's double click does. A right
+  // click there drops it, so the menu it opens acts on no row.
   if (!indexAt(event->position().toPoint()).isValid()) {
     event->accept();
+    if (event->button() == Qt::RightButton) SelectRow(-1);
     return;
   }
   QTableView::mousePressEvent(event);

@@ -38,7 +38,8 @@ class ReportListView : public QTableView {
   // the rows, where it names the selected row (-1: none) and a click does
   // not change the selection.
   void rowDoubleClicked(int row);
-  // The right mouse button was released over the list (any place).
+  // The right mouse button was released over the list (any place). A right
+  // click beside the rows has removed the selection first.
   void rightClicked();
   // The selected row changed (-1: none).
   void selectedRowChanged(int row);

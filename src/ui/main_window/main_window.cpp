@@ -113,7 +113,12 @@ void MainWindow::SetModeHint(int icon, const QString& hint) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   OnMainWindowDestroying();
-  event->accept();
+  // Closed while a box was open: the window stays until the exit has run.
+  if (ExitStepsPending()) {
+    event->ignore();
+  } else {
+    event->accept();
+  }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include <chrono>
@@ -48,6 +49,9 @@ namespace {
 // exit sequence, and the exit sequence runs once.
 bool startupRefused = false;
 bool exitSequenceDone = false;
+// True from the exit's start until its steps have run (they wait for open
+// boxes to close first).
+bool exitStepsPending = false;
 
 QWidget* MainWindowWidget() { return platform::FindWindowByName(platform::FromGbk(kMainWindow)); }
 
@@ -64,15 +68,21 @@ void FillMainDateLists() {
 
 }  // namespace
 
-bool EnsureSingleInstance(const std::string& name) {
-  if (platform::AcquireInstanceLock(name, 100)) return true;
-  ShowMessage(kAlreadyRunning, platform::kMbIconInfo, "提示");
+bool EnsureSingleInstance() {
+  const platform::InstanceLock lock = platform::AcquireInstanceLock(platform::NativeProgramDirectory(), 100);
+  if (lock == platform::InstanceLock::kTaken) return true;
+  if (lock == platform::InstanceLock::kHeld) {
+    ShowMessage(kAlreadyRunning, platform::kMbIconInfo, "提示");
+  } else {
+    ShowMessage(kInstanceLockUnavailable + platform::PathForDisplay(platform::ProgramDirectory()),
+                platform::kMbOk | platform::kMbIconWarning, "提示");
+  }
   platform::EndProcessNow(0);
   return false;
 }
 
 void OnMainWindowCreated() {
-  if (!EnsureSingleInstance("vorlin")) {
+  if (!EnsureSingleInstance()) {
     startupRefused = true;
     return;
   }
@@ -122,13 +132,17 @@ void OnMainWindowCreated() {
   platform::RouteTerminationSignals([] { OnMainWindowDestroying(); });
 }
 
-void OnMainWindowDestroying() {
-  if (startupRefused || exitSequenceDone) return;
-  exitSequenceDone = true;
-  // The waits below process events: the window takes no input meanwhile, so
-  // nothing can start new work while the program ends.
-  QWidget* main = MainWindowWidget();
-  if (main != nullptr) main->setEnabled(false);
+namespace {
+
+// The exit's steps. They wait for the workers, so they must not run inside
+// the event loop of a box that a worker waits for: while boxes are open (they
+// have been closed) the steps run again once those loops have returned.
+void RunExitSteps() {
+  if (platform::OpenMessageBoxCount() > 0) {
+    QTimer::singleShot(1, QCoreApplication::instance(), &RunExitSteps);
+    return;
+  }
+  exitStepsPending = false;
   EndActiveRun();
   databaseLoadThread.WaitProcessingEvents();
   NameDatabase.CloseDatabase();
@@ -138,11 +152,32 @@ void OnMainWindowDestroying() {
   QCoreApplication::exit(0);
 }
 
+}  // namespace
+
+void OnMainWindowDestroying() {
+  if (startupRefused || exitSequenceDone) return;
+  exitSequenceDone = true;
+  exitStepsPending = true;
+  // The waits below process events: the window takes no input meanwhile, so
+  // nothing can start new work while the program ends.
+  QWidget* main = MainWindowWidget();
+  if (main != nullptr) main->setEnabled(false);
+  // Nobody answers a box any more (a signal, a close while one is open): the
+  // open ones close as if answered, and a worker's box is answered unseen, so
+  // no worker the steps wait for stays waiting for a box.
+  platform::DismissMessageBoxes();
+  RunExitSteps();
+}
+
+bool ExitStepsPending() { return exitStepsPending; }
+
 bool ExitSequenceStarted() { return exitSequenceDone; }
 
 void ResetMainWindowLifeState() {
   startupRefused = false;
   exitSequenceDone = false;
+  exitStepsPending = false;
+  platform::ShowWorkerMessageBoxesAgain();
 }
 
 void OnWaitingWindowDestroying() {}

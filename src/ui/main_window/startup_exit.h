@@ -9,11 +9,13 @@
 // sequence waits for it before it closes NameDatabase.
 extern platform::WorkerThread databaseLoadThread;
 
-// Returns true when no other instance holds the lock `name` (waiting up to
-// 100 ms); it then stays held to the end of the process. Otherwise shows
-// "应用程序已经运行！" (information icon, title "提示") and ends the process
-// at once with exit code 0 (returning false only under a test hook).
-bool EnsureSingleInstance(const std::string& name);
+// Returns true when no other instance holds the program folder's lock
+// (waiting up to 100 ms); it then stays held to the end of the process.
+// Otherwise shows "应用程序已经运行！" (information icon, title "提示"), or,
+// when the folder cannot be locked at all, kInstanceLockUnavailable with the
+// folder (warning icon), and ends the process at once with exit code 0
+// (returning false only under a test hook).
+bool EnsureSingleInstance();
 
 // The created event of TalvoRarUzuMain: single instance, skin, start page,
 // waiting window, the hidden birth-chart and candidate windows, the date
@@ -26,8 +28,15 @@ void OnMainWindowCreated();
 // active run, waits for the database load, closes NameDatabase, writes the
 // inputs and the candidate list to config.dat (saying so, with the file's
 // path, when they could not be saved) and ends the program. Runs once; a
-// refused second instance never runs it.
+// refused second instance never runs it. Open message boxes are closed first
+// as if answered with their default button, and boxes that workers ask for
+// from then on are answered so, unseen; while a box's loop is still to return
+// the steps run later, from the loop outside it (ExitStepsPending).
 void OnMainWindowDestroying();
+
+// True while the exit sequence has begun but its steps still wait for open
+// boxes to return: the main window must stay until the steps have run.
+bool ExitStepsPending();
 
 // True once the exit sequence has begun (it runs its waits with the window
 // disabled; a handler that was itself waiting must start nothing afterwards).
