@@ -13,6 +13,7 @@
 #include "platform/forms.h"
 #include "platform/qt/browser_view.h"
 #include "platform/qt/control_lookup.h"
+#include "platform/qt/owned_window.h"
 #include "platform/qt_text.h"
 #include "ui/details/page_print.h"
 #include "ui/details/page_toolbar.h"
@@ -26,7 +27,7 @@ namespace {
 
 class WordPageWindow : public QWidget {
  public:
-  explicit WordPageWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+  explicit WordPageWindow(QWidget* owner) : QWidget(owner, platform::OwnedWindowFlags()) {
     setObjectName(platform::FromGbk(kWordPageWindow));
     setProperty(platform::kFormNameProperty, platform::FromGbk(kWordPageForm));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -78,7 +79,7 @@ WordPageWindow* FindWordPageWindow() {
 }  // namespace
 
 void LoadCharacterLookupWindow(QWidget* owner) {
-  auto* window = new QWidget(owner, Qt::Window);
+  auto* window = new QWidget(owner, platform::OwnedWindowFlags());
   window->setObjectName(platform::FromGbk(kLookupWindow));
   window->setProperty(platform::kFormNameProperty, platform::FromGbk(kLookupForm));
   window->setWindowTitle(QStringLiteral(u"汉字查询"));
