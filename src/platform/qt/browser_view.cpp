@@ -9,6 +9,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -147,11 +149,34 @@ void BrowserView::FetchImage(const QUrl& url) {
     image_replies_.removeAll(reply);
     QImage image;
     if (reply->error() == QNetworkReply::NoError) image.loadFromData(reply->readAll());
-    if (image.isNull()) return;  // the page goes on without it
+    if (image.isNull()) {
+      LeaveOutImage(url);  // the page goes on without it
+      return;
+    }
     document()->addResource(QTextDocument::ImageResource, url, image);
     // Lays the page out again, now with the image's own size.
     document()->markContentsDirty(0, document()->characterCount());
   });
+}
+
+void BrowserView::LeaveOutImage(const QUrl& url) {
+  QTextDocument* page = document();
+  QList<int> positions;
+  for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const QTextCharFormat format = fragment.charFormat();
+      if (!format.isImageFormat() || page->baseUrl().resolved(QUrl(format.toImageFormat().name())) != url) continue;
+      for (int i = 0; i < fragment.length(); ++i) positions.append(fragment.position() + i);
+    }
+  }
+  // From the end, so that each removal leaves the earlier positions as they are.
+  for (auto at = positions.crbegin(); at != positions.crend(); ++at) {
+    QTextCursor cursor(page);
+    cursor.setPosition(*at);
+    cursor.setPosition(*at + 1, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+  }
 }
 
 void BrowserView::PrintWithDialog() {
