@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QUrl>
 
 #include "platform/qt_text.h"
@@ -90,7 +91,7 @@ void BrowserView::ShowLocal(const QString& path) {
   if (ok) bytes = file.readAll();
   setSearchPaths({QFileInfo(path).absolutePath()});
   document()->setBaseUrl(QUrl());
-  setHtml(DecodePage(bytes));
+  ShowPage(DecodePage(bytes));
   emit navigationFinished(ok);
 }
 
@@ -111,9 +112,21 @@ void BrowserView::Fetch(const QString& address) {
     // Relative image addresses are relative to where the page came from.
     document()->setBaseUrl(reply->url());
     web_page_shown_ = true;
-    setHtml(DecodePage(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()));
+    ShowPage(DecodePage(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()));
     emit navigationFinished(true);
   });
+}
+
+void BrowserView::ShowPage(const QString& html) {
+  setHtml(html);
+  // Qt's layout leaves out the top margin of the page's first block (where
+  // the body's top margin goes), which a browser keeps: the page's frame
+  // takes it over.
+  const qreal top = document()->begin().blockFormat().topMargin();
+  if (top <= 0) return;
+  QTextFrameFormat frame = document()->rootFrame()->frameFormat();
+  frame.setTopMargin(frame.topMargin() + top);
+  document()->rootFrame()->setFrameFormat(frame);
 }
 
 void BrowserView::ForgetImageFetches() {
