@@ -43,6 +43,7 @@ class WordPageWindow : public QWidget {
     status_ = new QStatusBar(this);
     status_->setObjectName(platform::FromGbk(kWordPageStatusBar));
     status_->setSizeGripEnabled(false);
+    KeepPageWindowWhole(this, toolbar_, browser_);
   }
 
   platform::BrowserView* Browser() const { return browser_; }
@@ -89,6 +90,7 @@ void LoadCharacterLookupWindow(QWidget* owner) {
   PlaceLabel(NamedLabel(kPromptLabel, QStringLiteral(u"请输入要查询的汉字:")), window, 16, 8, 136, 16);
   Place(new QLineEdit, window, 160, 6, 32, 20)->setObjectName(platform::FromGbk(kCharacterBox));
   Place(NamedButton(kLookupButton, QStringLiteral(u"查询"), &OnLookupClicked), window, 208, 3, 48, 30);
+  KeepPlacedControlsWhole(window);
   window->show();
 }
 

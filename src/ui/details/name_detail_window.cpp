@@ -61,6 +61,7 @@ class NameDetailWindow : public QWidget {
     status_->setObjectName(platform::FromGbk(kDetailStatusBar));
     status_->setSizeGripEnabled(false);
     ResetToOpeningState();
+    KeepPageWindowWhole(this, toolbar_, tabs_);
     connect(tabs_, &QTabWidget::currentChanged, this, [](int tab) { OnDetailTabChanged(tab); });
   }
 
