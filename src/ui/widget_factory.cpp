@@ -9,6 +9,8 @@
 QPushButton* NamedButton(const std::string& name, const QString& caption, Handler clicked) {
   auto* button = new QPushButton(caption);
   button->setObjectName(platform::FromGbk(name));
+  // Enter presses the focused button, as Space does (Qt does so only in dialogs).
+  button->setAutoDefault(true);
   if (clicked != nullptr) QObject::connect(button, &QPushButton::clicked, [clicked] { clicked(); });
   return button;
 }

@@ -17,6 +17,7 @@
 
 using Handler = void (*)();
 
+// A push button that Enter presses while it has the focus.
 QPushButton* NamedButton(const std::string& name, const QString& caption, Handler clicked = nullptr);
 QCheckBox* NamedCheck(const std::string& name, const QString& caption, Handler clicked = nullptr);
 QRadioButton* NamedRadio(const std::string& name, const QString& caption, Handler clicked = nullptr);
