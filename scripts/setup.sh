@@ -15,6 +15,11 @@ PACKAGES=(
   libsqlcipher-dev libsqlcipher0 sqlcipher
   unicode-data opencc libopencc-dev nlohmann-json3-dev libbz2-dev ibus-table-wubi
   fonts-wqy-zenhei
+  # Qt's own dialogs and standard buttons in Chinese.
+  qt6-translations-l10n
+  # The window tests that must see what the window manager sees run on their
+  # own X server and read window properties with xprop.
+  xvfb x11-utils
 )
 
 as_root() {

@@ -2,11 +2,15 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "platform/qt_text.h"
 
 QPushButton* NamedButton(const std::string& name, const QString& caption, Handler clicked) {
   auto* button = new QPushButton(caption);
   button->setObjectName(platform::FromGbk(name));
+  // Enter presses the focused button, as Space does (Qt does so only in dialogs).
+  button->setAutoDefault(true);
   if (clicked != nullptr) QObject::connect(button, &QPushButton::clicked, [clicked] { clicked(); });
   return button;
 }
@@ -71,6 +75,12 @@ void FillCombo(QComboBox* combo, const QStringList& items, int index) {
   combo->clear();
   combo->addItems(items);
   combo->setCurrentIndex(index);
+}
+
+void KeepPlacedControlsWhole(QWidget* window) {
+  const QRect covered = window->childrenRect();
+  const int margin = std::max(0, std::min(covered.left(), covered.top()));
+  window->setMinimumSize(covered.right() + 1 + margin, covered.bottom() + 1 + margin);
 }
 
 QLabel* PlaceLabel(QLabel* label, QWidget* parent, int x, int y, int width, int height) {

@@ -17,6 +17,7 @@
 
 using Handler = void (*)();
 
+// A push button that Enter presses while it has the focus.
 QPushButton* NamedButton(const std::string& name, const QString& caption, Handler clicked = nullptr);
 QCheckBox* NamedCheck(const std::string& name, const QString& caption, Handler clicked = nullptr);
 QRadioButton* NamedRadio(const std::string& name, const QString& caption, Handler clicked = nullptr);
@@ -41,6 +42,12 @@ W* Place(W* widget, QWidget* parent, int x, int y, int width, int height) {
   widget->setGeometry(x, y, width, height);
   return widget;
 }
+
+// Makes the least size of `window`, whose controls keep the places Place
+// gave them, the size at which they all still show whole: the area they
+// cover with, below and to the right, the margin it leaves at its top or
+// left, whichever is smaller. Call once the controls are placed.
+void KeepPlacedControlsWhole(QWidget* window);
 
 // Places `label` like Place, then lets it grow (a word-wrapping label
 // downward, any other to its size hint) where its text needs more room than

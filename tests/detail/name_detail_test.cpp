@@ -310,6 +310,14 @@ TEST_F(DetailTest, PagesAreLaidOutAsTheirTemplatesSay) {
   }
   EXPECT_EQ(surname->begin().blockFormat().topMargin(), 30);
   EXPECT_EQ(surname->lastBlock().blockFormat().bottomMargin(), 30);
+  // Laid out, the heading (the family name) starts as far below the view's
+  // top edge as it starts right of its left edge.
+  DetailTabs()->setCurrentIndex(5);
+  QCoreApplication::processEvents();
+  platform::BrowserView* surname_view = Browser(kDetail, 6);
+  const QRect heading = surname_view->cursorRect(QTextCursor(surname_view->document()));
+  EXPECT_GE(heading.left(), 30);
+  EXPECT_NEAR(heading.top(), heading.left(), 2) << heading.top() << " from the top, " << heading.left() << " from the left";
 
   for (int number : {2, 3, 4}) {
     const QTextDocument* page = Browser(kDetail, number)->document();

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTest>
 #include <QTextDocument>
 
@@ -107,6 +108,40 @@ TEST(BrowserView, AnImageThatCannotBeFetchedLeavesThePageShown) {
   QTest::qWait(200);  // the refusal comes meanwhile
   EXPECT_TRUE(view.toPlainText().contains(QStringLiteral("start")));
   EXPECT_EQ(finished.count(), 1);
+}
+
+// The names of the images the document of `view` shows.
+QStringList ShownImages(platform::BrowserView& view) {
+  QStringList names;
+  for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      if (format.isImageFormat()) names.append(format.toImageFormat().name());
+    }
+  }
+  return names;
+}
+
+// An image answered with an HTTP error, or with bytes that are no image, is
+// left out of the page (no broken-image mark); the others stay.
+TEST(BrowserView, AFailedImageIsLeftOut) {
+  LocalHttpServer server;
+  ASSERT_TRUE(server.Listening());
+  server.SetPage("<html><body><p>start</p><img src=\"gone.png\"><img src=\"logo.png\"><img src=\"bad.png\">"
+                 "<p>end</p></body></html>");
+  server.SetFailure("/page/gone.png", "404 Not Found");
+  server.SetFile("/page/logo.png", "image/png", PngOf(QSize(4, 3)));
+  server.SetFile("/page/bad.png", "image/png", "not an image");
+  platform::BrowserView view;
+  view.show();
+  QSignalSpy finished(&view, &platform::BrowserView::navigationFinished);
+  view.Navigate(QString::fromLatin1(server.Address() + "/page/"));
+  ASSERT_TRUE(finished.wait(10000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return server.RequestLines().size() == 4; }, 10000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ShownImages(view) == QStringList{QStringLiteral("logo.png")}; }, 10000))
+      << ShownImages(view).join(QLatin1Char(' ')).toStdString();
+  EXPECT_TRUE(view.toPlainText().contains(QStringLiteral("start")));
+  EXPECT_TRUE(view.toPlainText().contains(QStringLiteral("end")));
 }
 
 TEST(BrowserView, DecodesByDeclaredCharset) {

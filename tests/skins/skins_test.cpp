@@ -11,10 +11,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTest>
 #include <QTextBlock>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cmath>
@@ -302,6 +306,105 @@ TEST_F(SkinsTest, PagesKeepTheirOwnColoursUnderEverySkin) {
     EXPECT_GE(note.contrast, 3.0) << "skin " << position << ": " << note.ink.name().toStdString() << " on "
                                   << note.ground.name().toStdString();
   }
+}
+
+// Every table position's skin in turn; `check` runs under each with a name
+// for the messages.
+template <typename Check>
+void UnderEverySkin(const Check& check) {
+  for (int position = 1; position <= kSkinTableSize; ++position) {
+    ASSERT_NE(ApplySkin(SkinAtPosition(position)), 0) << position;
+    check("skin " + std::to_string(position));
+  }
+}
+
+// Shows `window` as the active window, the focus moved in it by keyboard
+// (as by Tab), so that its focused control draws as focused.
+void ShowActive(QWidget* window) {
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  window->setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+// Every text on a selected row reads at 4.5:1, the current cell's included,
+// whether the list has the focus or not.
+TEST_F(SkinsTest, SelectedRowsStayReadableUnderEverySkin) {
+  QWidget window;
+  platform::ReportListView list({{QStringLiteral(u"编号"), 60}, {QStringLiteral(u"姓名"), 100}}, &window);
+  QLineEdit elsewhere(&window);
+  list.setGeometry(0, 0, 200, 120);
+  elsewhere.setGeometry(0, 130, 200, 24);
+  window.resize(200, 160);
+  for (int row = 0; row < 3; ++row) list.Model()->AppendRow({std::to_string(row + 1), platform::ToGbk(QStringLiteral(u"张明华"))});
+  list.Model()->Commit();
+  ShowActive(&window);
+  list.setCurrentIndex(list.model()->index(1, 1));
+  list.SelectRow(1);
+  UnderEverySkin([&](const std::string& skin) {
+    for (QWidget* focused : {static_cast<QWidget*>(&list), static_cast<QWidget*>(&elsewhere)}) {
+      focused->setFocus();
+      QCoreApplication::processEvents();
+      const QImage image = list.grab().toImage();
+      for (int column : {0, 1}) {
+        const QRect cell =
+            list.visualRect(list.model()->index(1, column)).translated(list.viewport()->pos()).adjusted(1, 1, -1, -1);
+        const Ink ink = Measure(image, cell);
+        EXPECT_GE(ink.contrast, 4.5) << skin << (focused == &list ? " focused" : " unfocused") << " column "
+                                     << column << ": " << ink.ink.name().toStdString() << " on "
+                                     << ink.ground.name().toStdString();
+      }
+    }
+  });
+}
+
+// Every kind of control shows where the keyboard focus is: reached by Tab,
+// it is drawn visibly otherwise (3:1 between some pixel before and after)
+// than while the focus is elsewhere.
+TEST_F(SkinsTest, EveryKindOfControlShowsTheFocusUnderEverySkin) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* start = new QLineEdit;  // holds the focus while the others are drawn unfocused
+  layout->addWidget(start);
+  auto* push = new QPushButton(QStringLiteral(u"开始起名"));
+  auto* check = new QCheckBox(QStringLiteral(u"姓名评分"));
+  auto* radio = new QRadioButton(QStringLiteral(u"男孩"));
+  auto* combo = new QComboBox;
+  combo->addItems({QStringLiteral(u"男"), QStringLiteral(u"女")});
+  auto* edit = new QLineEdit(QStringLiteral(u"张"));
+  auto* tabs = new QTabBar;
+  tabs->addTab(QStringLiteral(u"经典起名"));
+  tabs->addTab(QStringLiteral(u"高分起名"));
+  auto* chart = new QPlainTextEdit(QStringLiteral(u"八字"));
+  chart->setTabChangesFocus(true);
+  auto* list = new platform::ReportListView({{QStringLiteral(u"姓名"), 100}});  // last: Tab moves inside it
+  list->Model()->AppendRow({platform::ToGbk(QStringLiteral(u"张明华"))});
+  list->Model()->Commit();
+  const std::pair<const char*, QWidget*> controls[] = {{"push button", push}, {"check box", check},
+                                                       {"radio button", radio}, {"combo box", combo},
+                                                       {"edit box", edit},     {"tab bar", tabs},
+                                                       {"text box", chart},    {"list", list}};
+  for (const auto& [what, control] : controls) layout->addWidget(control);
+  ShowActive(&window);
+  UnderEverySkin([&](const std::string& skin) {
+    for (int i = 0; i < static_cast<int>(std::size(controls)); ++i) {
+      const auto& [what, control] = controls[i];
+      start->setFocus();
+      QCoreApplication::processEvents();
+      const QImage before = control->grab().toImage();
+      for (int step = 0; step <= i; ++step) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCoreApplication::processEvents();
+      ASSERT_TRUE(control->hasFocus()) << skin << " " << what;
+      const QImage after = control->grab().toImage();
+      double most = 1;
+      for (int y = 0; y < std::min(before.height(), after.height()); ++y) {
+        for (int x = 0; x < std::min(before.width(), after.width()); ++x) {
+          most = std::max(most, Contrast(QColor(before.pixel(x, y)), QColor(after.pixel(x, y))));
+        }
+      }
+      EXPECT_GE(most, 3.0) << skin << " " << what;
+    }
+  });
 }
 
 TEST_F(SkinsTest, WithoutTheKitNothingChanges) {

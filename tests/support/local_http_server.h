@@ -1,6 +1,7 @@
 // A tiny HTTP server on 127.0.0.1 (a free port) for the tests of web
 // lookups and web pages: it answers a GET of a path given a file of its own
-// with that file, every other GET with one fixed page, or, when silent, takes
+// with that file, a GET of a path given a failure with that HTTP status,
+// every other GET with one fixed page, or, when silent, takes
 // the connection and never answers. It runs on the test's thread, so it
 // serves while the code under test processes events.
 #pragma once
@@ -34,6 +35,9 @@ class LocalHttpServer : public QObject {
   void SetFile(const QByteArray& path, const QByteArray& content_type, const QByteArray& body) {
     files_[path] = {content_type, body};
   }
+  // Answers a GET of `path` with the HTTP status `status` ("404 Not Found")
+  // and a short error page.
+  void SetFailure(const QByteArray& path, const QByteArray& status) { failures_[path] = status; }
   // The first line of every request so far ("GET /s?wd=... HTTP/1.1").
   const QStringList& RequestLines() const { return request_lines_; }
 
@@ -48,6 +52,13 @@ class LocalHttpServer : public QObject {
     pending_.remove(socket);
     if (!answers_) return;
     const QByteArray path = line.split(' ').value(1);
+    if (failures_.contains(path)) {
+      const QByteArray body = "<html><body>" + failures_[path] + "</body></html>";
+      socket->write("HTTP/1.1 " + failures_[path] + "\r\nContent-Type: text/html\r\nContent-Length: " +
+                    QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+      socket->disconnectFromHost();
+      return;
+    }
     const auto file = files_.constFind(path);
     const QByteArray type = file != files_.constEnd() ? file->first : QByteArray("text/html; charset=utf-8");
     const QByteArray body = file != files_.constEnd() ? file->second : page_;
@@ -61,6 +72,7 @@ class LocalHttpServer : public QObject {
   bool answers_;
   QByteArray page_;
   QHash<QByteArray, std::pair<QByteArray, QByteArray>> files_;  // path -> content type, body
+  QHash<QByteArray, QByteArray> failures_;  // path -> status
   QHash<QTcpSocket*, QByteArray> pending_;
   QStringList request_lines_;
 };

@@ -11,10 +11,14 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include <map>
 #include <set>
 
 #include "main_window_fixture.h"
 #include "ui/web/about_window.h"
+#include "ui/web/consultation_window.h"
+#include "ui/details/character_lookup_window.h"
+#include "ui/details/name_detail_window.h"
 #include "ui/generation/generation_char_window.h"
 #include "ui/main_window/main_window_commands.h"
 #include "ui/main_window/waiting_window.h"
@@ -147,6 +151,53 @@ TEST_F(WindowFitTest, EveryLabelOfEveryWindowShowsItsWholeText) {
   }
   for (const char* name : {"TalvoRarUzuMain", "BirthChartWindow", "NameScoreWindow", "CharacterLookupWindow",
                            "GenerationCharWindow", "AboutUs", "WaitingWindow"}) {
+    EXPECT_EQ(seen.count(QString::fromLatin1(name)), 1u) << name;
+  }
+  EXPECT_TRUE(SkinModule.Unload());
+  qApp->setStyleSheet(QString());
+}
+
+// Every window that can be resized stops at a least size at which all its
+// controls still show as whole inside it as when it opened (in the start-up
+// skin, every window open as the program opens it).
+TEST_F(WindowFitTest, EveryResizableWindowKeepsItsControlsWholeAtItsLeastSize) {
+  LoadSkinModule();
+  LoadStartWindow();
+  databaseLoadThread.WaitProcessingEvents();
+  QWidget* main = Window("TalvoRarUzuMain");
+  ASSERT_NE(main, nullptr);
+  main->show();
+  OnToolbarCommand(2);  // 生辰八字
+  OnToolbarCommand(4);  // 姓名评分
+  OnToolbarCommand(6);  // 备选名字
+  OpenNameDetails("", "张", "三");
+  LoadConsultationWindow(main);
+  OnGenerationCharLabelReleased();
+  OnToolbarCommand(8);  // 汉字查询
+  forms::SetText("CharacterLookupWindow", "编辑框1", "张");
+  OnLookupClicked();
+  LoadAboutWindow();
+  QCoreApplication::processEvents();
+  std::set<QString> seen;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible() || qobject_cast<QMenu*>(window) != nullptr) continue;
+    seen.insert(window->objectName());
+    if (window->minimumSize() == window->maximumSize()) continue;  // not resizable
+    // As opened, a page window's toolbar buttons are lower than their hint
+    // yet show their text: the least size must cut nothing more.
+    std::map<QWidget*, std::string> opened;
+    for (QWidget* control : VisibleControls(window)) opened[control] = Clipping(control, window);
+    window->resize(1, 1);
+    QCoreApplication::processEvents();
+    for (QWidget* control : VisibleControls(window)) {
+      EXPECT_EQ(Clipping(control, window), opened[control])
+          << window->objectName().toStdString() << " at " << window->width() << "x" << window->height();
+    }
+    SaveShot(window, window->objectName() + QStringLiteral("-least"));
+  }
+  for (const char* name : {"TalvoRarUzuMain", "BirthChartWindow", "NameScoreWindow", "CandidateNamesWindow",
+                           "NameDetailWindow", "ConsultationWindow", "GenerationCharWindow", "CharacterLookupWindow",
+                           "WordPageWindow", "AboutUs"}) {
     EXPECT_EQ(seen.count(QString::fromLatin1(name)), 1u) << name;
   }
   EXPECT_TRUE(SkinModule.Unload());

@@ -1,5 +1,6 @@
 #include "platform/qt/application_style.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,12 +14,19 @@ namespace {
 // The application's style, but with check box and radio button marks drawn
 // as outlines and ticks in the control's text colour. A style's own marks
 // take their outline from the window colour, which vanishes on dark grounds.
+// Focus frames, likewise, are drawn as a plain outline in the text colour of
+// what they frame: a style's own faint tinted frame hardly shows on skinned
+// grounds, and its fill dims the text of a list's current cell.
 class TextColourMarkStyle : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
+    if (element == PE_FrameFocusRect) {
+      DrawFocusFrame(option, painter, widget);
+      return;
+    }
     if (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton) {
       QProxyStyle::drawPrimitive(element, option, painter, widget);
       return;
@@ -55,6 +63,21 @@ class TextColourMarkStyle : public QProxyStyle {
                           QPointF(box.right() - box.width() * 0.25, box.center().y()));
       }
     }
+    painter->restore();
+  }
+
+ private:
+  // Shown, as the style shows it, once the focus was moved by keyboard.
+  static void DrawFocusFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) {
+    if (!(option->state & State_KeyboardFocusChange) || option->rect.width() < 3 || option->rect.height() < 3) return;
+    QPalette::ColorRole ink = QPalette::WindowText;
+    if (option->state & State_Selected) ink = QPalette::HighlightedText;
+    else if (qobject_cast<const QAbstractItemView*>(widget) != nullptr) ink = QPalette::Text;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(option->palette.color(ink), 1, Qt::DotLine));
+    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
     painter->restore();
   }
 };

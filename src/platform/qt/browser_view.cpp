@@ -9,7 +9,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QUrl>
 
 #include "platform/qt_text.h"
@@ -88,7 +91,7 @@ void BrowserView::ShowLocal(const QString& path) {
   if (ok) bytes = file.readAll();
   setSearchPaths({QFileInfo(path).absolutePath()});
   document()->setBaseUrl(QUrl());
-  setHtml(DecodePage(bytes));
+  ShowPage(DecodePage(bytes));
   emit navigationFinished(ok);
 }
 
@@ -109,9 +112,21 @@ void BrowserView::Fetch(const QString& address) {
     // Relative image addresses are relative to where the page came from.
     document()->setBaseUrl(reply->url());
     web_page_shown_ = true;
-    setHtml(DecodePage(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()));
+    ShowPage(DecodePage(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()));
     emit navigationFinished(true);
   });
+}
+
+void BrowserView::ShowPage(const QString& html) {
+  setHtml(html);
+  // Qt's layout leaves out the top margin of the page's first block (where
+  // the body's top margin goes), which a browser keeps: the page's frame
+  // takes it over.
+  const qreal top = document()->begin().blockFormat().topMargin();
+  if (top <= 0) return;
+  QTextFrameFormat frame = document()->rootFrame()->frameFormat();
+  frame.setTopMargin(frame.topMargin() + top);
+  document()->rootFrame()->setFrameFormat(frame);
 }
 
 void BrowserView::ForgetImageFetches() {
@@ -147,11 +162,34 @@ void BrowserView::FetchImage(const QUrl& url) {
     image_replies_.removeAll(reply);
     QImage image;
     if (reply->error() == QNetworkReply::NoError) image.loadFromData(reply->readAll());
-    if (image.isNull()) return;  // the page goes on without it
+    if (image.isNull()) {
+      LeaveOutImage(url);  // the page goes on without it
+      return;
+    }
     document()->addResource(QTextDocument::ImageResource, url, image);
     // Lays the page out again, now with the image's own size.
     document()->markContentsDirty(0, document()->characterCount());
   });
+}
+
+void BrowserView::LeaveOutImage(const QUrl& url) {
+  QTextDocument* page = document();
+  QList<int> positions;
+  for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const QTextCharFormat format = fragment.charFormat();
+      if (!format.isImageFormat() || page->baseUrl().resolved(QUrl(format.toImageFormat().name())) != url) continue;
+      for (int i = 0; i < fragment.length(); ++i) positions.append(fragment.position() + i);
+    }
+  }
+  // From the end, so that each removal leaves the earlier positions as they are.
+  for (auto at = positions.crbegin(); at != positions.crend(); ++at) {
+    QTextCursor cursor(page);
+    cursor.setPosition(*at);
+    cursor.setPosition(*at + 1, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+  }
 }
 
 void BrowserView::PrintWithDialog() {

@@ -60,6 +60,11 @@ class BrowserView : public QTextBrowser {
   // Drops the fetches of the page shown before (their answers are ignored).
   void ForgetImageFetches();
   void FetchImage(const QUrl& url);
+  // Shows `html` as the page.
+  void ShowPage(const QString& html);
+  // Removes every image of the page whose address is `url`: an image that
+  // could not be fetched is left out rather than shown as a broken image.
+  void LeaveOutImage(const QUrl& url);
 
   QString address_;
   QNetworkAccessManager* network_ = nullptr;

@@ -48,6 +48,7 @@ class BirthChartWindow : public QWidget {
     PlaceLabel(NamedLabel(kElementsLabel, QString()), result, 32, 320, 248, 40)->hide();
     PlaceLabel(NamedLabel(kMissingLabel, QString()), result, 640, 328, 40, 32)->hide();
 
+    KeepPlacedControlsWhole(this);
     OnBirthChartWindowCreated();
   }
 

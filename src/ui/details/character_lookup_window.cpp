@@ -13,6 +13,7 @@
 #include "platform/forms.h"
 #include "platform/qt/browser_view.h"
 #include "platform/qt/control_lookup.h"
+#include "platform/qt/owned_window.h"
 #include "platform/qt_text.h"
 #include "ui/details/page_print.h"
 #include "ui/details/page_toolbar.h"
@@ -26,7 +27,7 @@ namespace {
 
 class WordPageWindow : public QWidget {
  public:
-  explicit WordPageWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+  explicit WordPageWindow(QWidget* owner) : QWidget(owner, platform::OwnedWindowFlags()) {
     setObjectName(platform::FromGbk(kWordPageWindow));
     setProperty(platform::kFormNameProperty, platform::FromGbk(kWordPageForm));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -42,6 +43,7 @@ class WordPageWindow : public QWidget {
     status_ = new QStatusBar(this);
     status_->setObjectName(platform::FromGbk(kWordPageStatusBar));
     status_->setSizeGripEnabled(false);
+    KeepPageWindowWhole(this, toolbar_, browser_);
   }
 
   platform::BrowserView* Browser() const { return browser_; }
@@ -78,7 +80,7 @@ WordPageWindow* FindWordPageWindow() {
 }  // namespace
 
 void LoadCharacterLookupWindow(QWidget* owner) {
-  auto* window = new QWidget(owner, Qt::Window);
+  auto* window = new QWidget(owner, platform::OwnedWindowFlags());
   window->setObjectName(platform::FromGbk(kLookupWindow));
   window->setProperty(platform::kFormNameProperty, platform::FromGbk(kLookupForm));
   window->setWindowTitle(QStringLiteral(u"汉字查询"));
@@ -88,6 +90,7 @@ void LoadCharacterLookupWindow(QWidget* owner) {
   PlaceLabel(NamedLabel(kPromptLabel, QStringLiteral(u"请输入要查询的汉字:")), window, 16, 8, 136, 16);
   Place(new QLineEdit, window, 160, 6, 32, 20)->setObjectName(platform::FromGbk(kCharacterBox));
   Place(NamedButton(kLookupButton, QStringLiteral(u"查询"), &OnLookupClicked), window, 208, 3, 48, 30);
+  KeepPlacedControlsWhole(window);
   window->show();
 }
 

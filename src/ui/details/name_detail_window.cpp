@@ -16,6 +16,7 @@
 #include "frame/split_characters.h"
 #include "platform/qt/browser_view.h"
 #include "platform/qt/control_lookup.h"
+#include "platform/qt/owned_window.h"
 #include "platform/qt_text.h"
 #include "ui/details/page_print.h"
 #include "ui/details/page_toolbar.h"
@@ -35,7 +36,7 @@ QString DataFile(const std::string& file) { return platform::FromPath(DataFilePa
 
 class NameDetailWindow : public QWidget {
  public:
-  explicit NameDetailWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+  explicit NameDetailWindow(QWidget* owner) : QWidget(owner, platform::OwnedWindowFlags()) {
     setObjectName(platform::FromGbk(kDetailWindow));
     setProperty(platform::kFormNameProperty, platform::FromGbk(kDetailForm));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -60,6 +61,7 @@ class NameDetailWindow : public QWidget {
     status_->setObjectName(platform::FromGbk(kDetailStatusBar));
     status_->setSizeGripEnabled(false);
     ResetToOpeningState();
+    KeepPageWindowWhole(this, toolbar_, tabs_);
     connect(tabs_, &QTabWidget::currentChanged, this, [](int tab) { OnDetailTabChanged(tab); });
   }
 

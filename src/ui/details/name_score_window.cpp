@@ -76,6 +76,7 @@ class NameScoreWindow : public QWidget {
         {QStringLiteral(u"五行缺失(跟出生日期有关)"), 200}};
     Place(NamedList(kScoreList, columns, &OnScoreListDoubleClicked), names, 4, 19, 833, 325);
 
+    KeepPlacedControlsWhole(this);
     OnScoreWindowCreated();
   }
 };

@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include <algorithm>
+
 using namespace detail_controls;
 
 QToolBar* BuildPageToolbar(QWidget* parent, std::function<void(int)> clicked) {
@@ -30,6 +32,12 @@ QToolBar* BuildPageToolbar(QWidget* parent, std::function<void(int)> clicked) {
     clicked(static_cast<int>(toolbar->actions().indexOf(action)));
   });
   return toolbar;
+}
+
+void KeepPageWindowWhole(QWidget* window, QToolBar* toolbar, QWidget* page) {
+  // The page is laid out 1 pixel narrower and 70 pixels lower than the window.
+  const QSize least = page->minimumSizeHint();
+  window->setMinimumSize(std::max(toolbar->sizeHint().width(), least.width() + 1), least.height() + 70);
 }
 
 void FitPageChrome(QWidget* window, QToolBar* toolbar, QGroupBox* separator, QStatusBar* status) {

@@ -9,6 +9,7 @@
 #include "frame/show_message.h"
 #include "platform/forms.h"
 #include "platform/qt/control_lookup.h"
+#include "platform/qt/owned_window.h"
 #include "platform/qt_text.h"
 #include "ui/details/character_lookup_window.h"
 #include "ui/main_window/date_lists.h"
@@ -35,7 +36,7 @@ QComboBox* Combo(const std::string& window, const std::string& name) {
 // or with it, owned by the main window.
 void ShowOwnedBy(QWidget* window, QWidget* owner, Qt::WindowModality modality) {
   if (window == nullptr) return;
-  if (owner != nullptr && window->parentWidget() != owner) window->setParent(owner, window->windowFlags() | Qt::Window);
+  if (owner != nullptr && window->parentWidget() != owner) window->setParent(owner, platform::OwnedWindowFlags());
   window->setWindowModality(modality);
   window->show();
   window->raise();

@@ -8,6 +8,7 @@
 
 #include "controls/waiting_window_controls.h"
 #include "platform/qt/control_lookup.h"
+#include "platform/qt/owned_window.h"
 #include "platform/qt_text.h"
 #include "ui/main_window/startup_exit.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 class WaitingWindow : public QWidget {
  public:
-  explicit WaitingWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+  explicit WaitingWindow(QWidget* owner) : QWidget(owner, platform::OwnedWindowFlags()) {
     setObjectName(platform::FromGbk(kWaitingWindow));
     setProperty(platform::kFormNameProperty, platform::FromGbk(kWaitingForm));
     setWindowTitle(QStringLiteral(u"请稍等"));

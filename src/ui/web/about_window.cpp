@@ -8,6 +8,7 @@
 #include "platform/web_site.h"
 #include "ui/web/site_paths.h"
 #include "ui/web/web_links.h"
+#include "ui/widget_factory.h"
 
 using namespace about_controls;
 
@@ -46,6 +47,7 @@ QWidget* LoadAboutWindow() {
   site->setObjectName(platform::FromGbk(kSiteLabel));
   site->setGeometry(10, 40, 358, 32);
   site->setCursor(Qt::PointingHandCursor);
+  KeepPlacedControlsWhole(window);
 
   window->show();
   return window;

@@ -3,6 +3,7 @@
 #include "controls/consultation_window_controls.h"
 #include "platform/qt/browser_view.h"
 #include "platform/qt/control_lookup.h"
+#include "platform/qt/owned_window.h"
 #include "platform/qt_text.h"
 #include "ui/web/site_paths.h"
 #include "ui/web/web_links.h"
@@ -10,7 +11,7 @@
 using namespace consultation_controls;
 
 QWidget* LoadConsultationWindow(QWidget* owner) {
-  auto* window = new QWidget(owner, Qt::Window);
+  auto* window = new QWidget(owner, owner != nullptr ? platform::OwnedWindowFlags() : Qt::Window);
   window->setObjectName(platform::FromGbk(kConsultationWindow));
   window->setWindowTitle(QStringLiteral(u"在线咨询"));
   window->setAttribute(Qt::WA_DeleteOnClose);

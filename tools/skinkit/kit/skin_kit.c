@@ -48,7 +48,8 @@ static char sheet[kSheetCapacity];
    more specific than any plain type, so it wins over them); a disabled
    button loses its fill as well, so that it reads as greyed on any button
    colour. Check box and radio button marks are drawn by the host's style in
-   the text colour of their state. Pages are documents with colours of their
+   the text colour of their state, and so are focus frames; a focused box
+   takes the text colour as its border. Pages are documents with colours of their
    own: the page views keep white paper and black text under every skin. */
 static const char kSheetTemplate[] =
     "QWidget{background-color:%0;color:%1;}"
@@ -62,6 +63,8 @@ static const char kSheetTemplate[] =
     "selection-background-color:%6;selection-color:%7;}"
     "QLineEdit:disabled,QTextEdit:disabled,QPlainTextEdit:disabled,QAbstractItemView:disabled,"
     "QComboBox:disabled,QSpinBox:disabled,QDateEdit:disabled{color:%d;}"
+    "QLineEdit:focus,QTextEdit:focus,QPlainTextEdit:focus,QAbstractItemView:focus,QComboBox:focus,"
+    "QSpinBox:focus,QDateEdit:focus{border-color:%1;}"
     "QTextBrowser{background-color:#ffffff;color:#000000;}"
     "QComboBox{padding:0px 1px;}"
     "QAbstractItemView{alternate-background-color:%3;}"

@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include "platform/qt/qt_translations.h"
+
+namespace {
+
+// Qt's own dialogs and standard buttons speak Chinese, whatever the
+// machine's locale (the tests run with the C locale).
+TEST(QtTranslations, QtsOwnTextsAreChinese) {
+  ASSERT_TRUE(platform::InstallQtChineseTranslations());
+  QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral(u"取消"));
+  QPrinter printer;
+  QPrintDialog dialog(&printer);
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral(u"打印"));
+}
+
+}  // namespace
