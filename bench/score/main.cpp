@@ -9,7 +9,7 @@
 
 #include "engine/data/name_pools.h"
 #include "engine/five_grids.h"
-#include "engine/luck_lookup.h"
+#include "engine/luck_table.h"
 #include "engine/run_state.h"
 #include "engine/score_name.h"
 #include "frame/globals.h"
@@ -87,12 +87,16 @@ int main(int argc, char** argv) {
   }
   std::printf("built %zu candidates in %.2f s\n", RunGivenNames.size(), Seconds(start));
 
+  start = std::chrono::steady_clock::now();
+  const LuckTable luck = LuckTable::Read();
+  std::printf("luck table read in %.4f s\n", Seconds(start));
+
   NameAnalysis record;
   size_t accepted = 0;
   int64_t total = 0;
   start = std::chrono::steady_clock::now();
   for (const std::string& candidate : RunGivenNames) {
-    int32_t score = ScoreName(family, candidate, &record);
+    int32_t score = ScoreName(family, candidate, luck, &record);
     total += score;
     if (score >= 90) ++accepted;
   }
@@ -101,28 +105,10 @@ int main(int argc, char** argv) {
               RunGivenNames.size(), elapsed, RunGivenNames.size() / elapsed, accepted,
               static_cast<long long>(total));
 
-  // For comparison: every luck word asked from the database (six queries per
-  // candidate), as without the kept luck words.
-  // The scores must be the same either way.
-  size_t sample = std::min<size_t>(RunGivenNames.size(), 20000);
-  std::vector<int32_t> kept(sample);
-  for (size_t i = 0; i < sample; ++i) kept[i] = ScoreName(family, RunGivenNames[i], &record);
-  size_t differing = 0;
+  // A family name the table lacks ("Sm": 天格 0, which has no row) costs no
+  // more than any other.
   start = std::chrono::steady_clock::now();
-  for (size_t i = 0; i < sample; ++i) {
-    ForgetCachedLuckWords();
-    if (ScoreName(family, RunGivenNames[i], &record) != kept[i]) ++differing;
-  }
-  elapsed = Seconds(start);
-  std::printf("with six database queries each: %zu candidates in %.2f s = %.0f candidates/s (%zu scores differ)\n",
-              sample, elapsed, sample / elapsed, differing);
-
-  // A family name the table lacks ("Sm": 天格 0, which has no row): the
-  // absent answer is kept like any other, so the rate stays that of the
-  // first figure instead of one database query per candidate.
-  ForgetCachedLuckWords();
-  start = std::chrono::steady_clock::now();
-  for (const std::string& candidate : RunGivenNames) total += ScoreName("Sm", candidate, &record);
+  for (const std::string& candidate : RunGivenNames) total += ScoreName("Sm", candidate, luck, &record);
   elapsed = Seconds(start);
   std::printf("family name without strokes: %zu candidates in %.2f s = %.0f candidates/s\n", RunGivenNames.size(),
               elapsed, RunGivenNames.size() / elapsed);

@@ -20,7 +20,9 @@
 // export: the rows, the wall time from the click to the file written, the
 // file's size and the longest gap between UI ticks meanwhile.
 //
-// Usage: bench_ui_run [--made-up] [high|super|exports|all]
+// Usage: bench_ui_run [--made-up] [--workers N] [high|super|exports|all]
+//
+// --workers N scores the runs on N workers instead of one per core.
 //
 // The name database is <build>/data/namedata.db, built by the data tool. When
 // it is missing the benchmark says so and ends (exit code 0), unless
@@ -36,6 +38,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +49,7 @@
 #include "engine/data/name_pools.h"
 #include "engine/page_file.h"
 #include "engine/generation/generation_thread.h"
+#include "engine/generation/worker_pool.h"
 #include "engine/run_state.h"
 #include "frame/globals.h"
 #include "frame/program_entry.h"
@@ -279,10 +283,13 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--made-up") {
       made_up = true;
+    } else if (arg == "--workers" && i + 1 < argc) {
+      SetScoringWorkerCount(static_cast<size_t>(std::max(1, std::atoi(argv[++i]))));
     } else {
       which = arg;
     }
   }
+  std::printf("scoring workers: %zu\n", ScoringWorkerCount());
   const std::string build_dir = NAMESMITH_BENCH_BUILD_DIR;
   const std::string database = build_dir + "/data/namedata.db";
   const bool have_database = FileExists(database);

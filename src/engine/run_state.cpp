@@ -1,7 +1,5 @@
 #include "engine/run_state.h"
 
-#include "engine/luck_lookup.h"
-
 TextArray CharacterPool;
 CharacterInfoTable CharacterTable;
 TextArray RunGivenNames;
@@ -22,7 +20,6 @@ void CharacterInfoTable::Reset(size_t count) {
   records_.clear();
   records_.resize(count);
   indexValid_ = false;
-  ForgetCachedLuckWords();
 }
 
 void CharacterInfoTable::Clear() {
@@ -48,7 +45,7 @@ int CharacterInfoTable::KeyOf(std::string_view character) {
   return -1;
 }
 
-void CharacterInfoTable::RebuildIndex() const {
+void CharacterInfoTable::BuildIndex() const {
   firstRecordOfKey_.assign(kKeyCount, -1);
   for (size_t k = records_.size(); k-- > 0;) {
     int key = KeyOf(records_[k].character);
@@ -65,7 +62,7 @@ const CharacterInfo* CharacterInfoTable::FindFirst(std::string_view character) c
     }
     return nullptr;
   }
-  if (!indexValid_) RebuildIndex();
+  if (!indexValid_) BuildIndex();
   int32_t k = firstRecordOfKey_[key];
   return k < 0 ? nullptr : &records_[k];
 }

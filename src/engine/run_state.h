@@ -24,12 +24,11 @@ struct CharacterInfo {
 // The run's array of CharacterInfo: record k belongs to CharacterPool element
 // k. Records are changed only through Reset and Set, so the table can keep an
 // index that makes FindFirst cheap (scoring looks characters up millions of
-// times). Not safe for concurrent use; the run's thread owns it.
+// times). Not safe for concurrent use (but see BuildIndex); the run's thread
+// owns it.
 class CharacterInfoTable {
  public:
-  // Empties the table and makes `count` unfilled records. Also makes the
-  // scoring forget the luck words it kept, so a run sees the database as it
-  // is when the run starts.
+  // Empties the table and makes `count` unfilled records.
   void Reset(size_t count);
 
   // Empties the table and releases its memory.
@@ -46,11 +45,14 @@ class CharacterInfoTable {
   // record 0, without its cost for single characters.
   const CharacterInfo* FindFirst(std::string_view character) const;
 
+  // Builds FindFirst's index now. Until the next Reset or Set, FindFirst
+  // then only reads, so several threads may call it at the same time.
+  void BuildIndex() const;
+
  private:
   // The index covers keys that SplitCharacters can produce: one byte, or two
   // bytes whose first is above 0x7A. Other keys are searched linearly.
   static int KeyOf(std::string_view character);
-  void RebuildIndex() const;
 
   std::vector<CharacterInfo> records_;
   mutable std::vector<int32_t> firstRecordOfKey_;  // -1: no record

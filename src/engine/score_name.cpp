@@ -2,6 +2,7 @@
 
 #include "engine/five_grids.h"
 #include "engine/luck_lookup.h"
+#include "engine/luck_table.h"
 #include "engine/luck_score.h"
 #include "engine/run_state.h"
 
@@ -24,7 +25,8 @@ void TakeNamePart(const TextArray& characters, int firstPosition, NameAnalysis* 
 
 }  // namespace
 
-int32_t ScoreName(const std::string& familyName, const std::string& givenName, NameAnalysis* record) {
+int32_t ScoreName(const std::string& familyName, const std::string& givenName, const LuckTable& luck,
+                  NameAnalysis* record) {
   record->Clear();
   SplitCharacters(familyName, &record->surnameChars);
   SplitCharacters(givenName, &record->givenChars);
@@ -38,9 +40,9 @@ int32_t ScoreName(const std::string& familyName, const std::string& givenName, N
   // The luck words in the order 天格, 人格, 地格, 总格, 外格, 三才.
   float score = 0.0f;
   for (int grid = kHeavenGrid; grid <= kOuterGrid; ++grid) {
-    score = AddWeightedLuck(score, NumberLuckFactor(record->grids[grid].number), ScoreWeights[grid]);
+    score = AddWeightedLuck(score, luck.NumberFactor(record->grids[grid].number), ScoreWeights[grid]);
   }
-  score = AddWeightedLuck(score, ThreeTalentsLuckFactor(record->threeTalents), ScoreWeights[5]);
+  score = AddWeightedLuck(score, luck.ThreeTalentsFactor(record->threeTalents), ScoreWeights[5]);
   return TruncatedScore(score);
 }
 

@@ -3,7 +3,6 @@
 #include "engine/birth_chart.h"
 #include "engine/generation/generation_char_settings.h"
 #include "engine/generation/poem_char_boxes.h"
-#include "engine/luck_lookup.h"
 #include "engine/run_state.h"
 #include "ui/lists/result_lists.h"
 #include "ui/main_window/settings_file.h"
@@ -17,9 +16,7 @@ void ResetModules() {
   ResetSettingsFileState();
   GenerationCharSettings.Reset();
   PoemCharBoxes.Clear();
-  // The run state before the kept luck words, as a run's own start does.
   ResetRunState();
-  ForgetCachedLuckWords();
 }
 
 void InitialiseModules() { LoadSkinModule(); }

@@ -40,10 +40,12 @@ constexpr int kDetailedExplanation = 15;  // 详细解释
 }  // namespace cnword_columns
 
 namespace number_columns {  // MK_八一灵动数
+constexpr int kId = 0;
 constexpr int kLuck = 1;  // 吉凶
 }  // namespace number_columns
 
 namespace three_talents_columns {  // MK_三才配置
+constexpr int kTalents = 1;  // 三才
 constexpr int kLuck = 2;  // 吉凶
 }  // namespace three_talents_columns
 

@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "engine/five_grids.h"
-#include "engine/luck_lookup.h"
 #include "frame/globals.h"
 #include "platform/program_dir.h"
 #include "support/fixture_db.h"
@@ -25,7 +24,6 @@ void NameDbTest::SetUp() {
   ASSERT_TRUE(NameDatabase.OpenDatabase("", "", false, NAMESMITH_TEST_ENGINE));
   std::string error;
   ASSERT_TRUE(CreateNameTables(NameDatabase, {"MK_CNWord", "MK_三才配置", "MK_八一灵动数", "MK_百家姓"}, &error)) << error;
-  ForgetCachedLuckWords();
   std::string pattern = (std::filesystem::temp_directory_path() / "engine_test_XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   programDir_ = pattern;
@@ -35,7 +33,6 @@ void NameDbTest::SetUp() {
 
 void NameDbTest::TearDown() {
   NameDatabase.CloseDatabase();
-  ForgetCachedLuckWords();
   CharacterTable.Clear();
   platform::SetProgramDirectoryForTesting("");
   if (!programDir_.empty()) std::filesystem::remove_all(programDir_);

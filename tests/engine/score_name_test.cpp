@@ -5,7 +5,7 @@
 
 #include "engine/analyze_name.h"
 #include "engine/five_grids.h"
-#include "engine/luck_lookup.h"
+#include "engine/luck_table.h"
 #include "engine/luck_score.h"
 #include "engine/score_name.h"
 #include "engine/score_verdict.h"
@@ -76,7 +76,7 @@ TEST_F(ScoreNameTest, GridsForEveryLengthCombination) {
   NameAnalysis analysed;
   for (const GridCase& c : cases) {
     SCOPED_TRACE(std::string(c.family) + c.given);
-    ScoreName(c.family, c.given, &scored);
+    ScoreName(c.family, c.given, LuckTable::Read(), &scored);
     AnalyzeName(c.family, c.given, &analysed);
     for (const NameAnalysis* record : {&scored, &analysed}) {
       for (int g = 0; g < 5; ++g) EXPECT_EQ(record->grids[g].number, c.grids[g]) << "grid " << g;
@@ -97,7 +97,7 @@ TEST_F(ScoreNameTest, YuRuleAppliesToTheLoneFamilyNameInTheAnalysisOnly) {
   AnalyzeName("于", "明", &record);
   EXPECT_EQ(record.charKangxiStrokes[kSurname1], 3);
   EXPECT_EQ(record.grids[kHeavenGrid].number, 4);
-  ScoreName("于", "明", &record);
+  ScoreName("于", "明", LuckTable::Read(), &record);
   EXPECT_EQ(record.grids[kHeavenGrid].number, 9);
   AnalyzeName("于张", "明", &record);  // two characters: no rule
   EXPECT_EQ(record.charKangxiStrokes[kSurname1], 8);
@@ -114,7 +114,7 @@ TEST_F(ScoreNameTest, UnusableDictionaryRowCountsZeroOnlyInTheAnalysis) {
   EXPECT_EQ(record.charKangxiStrokes[kGiven1], 0);
   EXPECT_EQ(record.charKangxiStrokes[kGiven2], 0);
   EXPECT_EQ(record.grids[kTotalGrid].number, 7);
-  ScoreName("张", "甲乙", &record);
+  ScoreName("张", "甲乙", LuckTable::Read(), &record);
   EXPECT_EQ(record.charKangxiStrokes[kGiven1], 5);
   EXPECT_EQ(record.grids[kTotalGrid].number, 13);
   EXPECT_EQ(record.elementsText, "火木");
@@ -176,55 +176,47 @@ TEST_F(ScoreNameTest, WeightedScoreOfTheSixLuckWords) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.score);
     NameDatabase.Execute("delete from MK_八一灵动数; delete from MK_三才配置");
-    ForgetCachedLuckWords();
     for (int g = 0; g < 5; ++g) {
       if (c.luck[g] != nullptr) AddNumber(numbers[g], c.luck[g]);
     }
     if (c.luck[5] != nullptr) AddTalents("金土木", c.luck[5]);
-    EXPECT_EQ(ScoreName("张", "明文", &record), static_cast<int32_t>(c.score));
+    EXPECT_EQ(ScoreName("张", "明文", LuckTable::Read(), &record), static_cast<int32_t>(c.score));
     EXPECT_EQ(AnalyzeName("张", "明文", &record), static_cast<int32_t>(c.score));
     EXPECT_EQ(record.score, c.score);
   }
 }
 
-// The kept luck words never hide a row that appears later (a lookup made while
-// the database is still loading), and numbers beyond those kept are still
-// looked up unchanged.
-TEST_F(ScoreNameTest, LuckWordsAreAlwaysThoseOfTheTable) {
+// A luck table read during the load holds the rows copied so far; one read
+// later sees the rows copied since. Numbers far beyond the 81 are kept too.
+TEST_F(ScoreNameTest, LuckTableHoldsTheRowsOfItsRead) {
   const NameDatabaseLoadScope loading;
   NameAnalysis record;
-  EXPECT_EQ(ScoreName("张", "明浩", &record), 0);
+  EXPECT_EQ(ScoreName("张", "明浩", LuckTable::Read(), &record), 0);
   AddNumbers(1, 81, "吉");
-  EXPECT_EQ(ScoreName("张", "明浩", &record), 85);
+  EXPECT_EQ(ScoreName("张", "明浩", LuckTable::Read(), &record), 85);
   AddAllTalents("中");
-  EXPECT_EQ(ScoreName("张", "明浩", &record), 97);
+  EXPECT_EQ(ScoreName("张", "明浩", LuckTable::Read(), &record), 97);
   EXPECT_EQ(SurnameHeavenFortune("张"), "吉");
 
-  // 张 大山: grids 8, 157, 293, 300, 144, 三才 金金火. 300 lies beyond the
-  // numbers kept in memory; 144 has no row at first and one later.
+  // 张 大山: grids 8, 157, 293, 300, 144, 三才 金金火.
   SetTable({{"张", 11, 7, "火"}, {"大", 3, 150, "火"}, {"山", 3, 143, "土"}});
-  EXPECT_EQ(ScoreName("张", "大山", &record), 17);  // 5 + 12.75
+  EXPECT_EQ(ScoreName("张", "大山", LuckTable::Read(), &record), 17);  // 5 + 12.75
   AddNumber(300, "吉");
   AddNumber(144, "凶");
-  EXPECT_EQ(ScoreName("张", "大山", &record), 43);  // + 20 + 6
+  EXPECT_EQ(ScoreName("张", "大山", LuckTable::Read(), &record), 43);  // + 20 + 6
 }
 
-// Once the database is ready its rows no longer change, so an answer without
-// a row is kept like any other: within a run, every number and configuration
-// reaches the database once. A row added afterwards shows that the second
-// scoring asked nothing; the next run (which forgets) sees it.
-TEST_F(ScoreNameTest, ReadyDatabaseIsAskedOncePerNumberAlsoWithoutARow) {
-  // 张 大山: grids 8, 157, 293, 300, 144, 三才 金金火; 300 lies beyond the
-  // numbers kept in the fixed array.
+// A table, once read, never changes: a run scores every candidate with the
+// rows as they were at its start, and the next read sees the rows added since.
+TEST_F(ScoreNameTest, LuckTableKeepsItsAnswers) {
   SetTable({{"张", 11, 7, "火"}, {"大", 3, 150, "火"}, {"山", 3, 143, "土"}});
   NameAnalysis record;
-  ASSERT_TRUE(NameDatabaseReady());
-  EXPECT_EQ(ScoreName("张", "大山", &record), 0);
+  const LuckTable before = LuckTable::Read();
+  EXPECT_EQ(ScoreName("张", "大山", before, &record), 0);
   for (int32_t number : {8, 157, 293, 300, 144}) AddNumber(number, "吉");
   AddTalents("金金火", "吉");
-  EXPECT_EQ(ScoreName("张", "大山", &record), 0);
-  ForgetCachedLuckWords();
-  EXPECT_EQ(ScoreName("张", "大山", &record), 100);
+  EXPECT_EQ(ScoreName("张", "大山", before, &record), 0);
+  EXPECT_EQ(ScoreName("张", "大山", LuckTable::Read(), &record), 100);
 }
 
 TEST_F(ScoreNameTest, SurnameHeavenFortune) {
@@ -236,13 +228,14 @@ TEST_F(ScoreNameTest, SurnameHeavenFortune) {
   EXPECT_EQ(SurnameHeavenFortune("明"), "");        // 9: no row
 }
 
-// ScoreName, with its kept luck words and the table's index, gives exactly
+// ScoreName, with its luck table and the character table's index, gives exactly
 // what the analysis gives from the database for every name of a small pool.
 TEST_F(ScoreNameTest, ScoreNameAgreesWithTheAnalysisOnEveryPair) {
   const char* lucks[] = {"大吉", "吉", "中", "凶", "大凶", "平", ""};
   for (int id = 1; id <= 90; ++id) AddNumber(id, lucks[(id * 5 + id / 7) % 7]);
   int i = 0;
   for (const std::string& talents : AllThreeTalents()) AddTalents(talents, lucks[(i++ * 3) % 7]);
+  const LuckTable luck = LuckTable::Read();
   NameAnalysis scored;
   NameAnalysis analysed;
   for (const Char& first : kChars) {
@@ -250,8 +243,8 @@ TEST_F(ScoreNameTest, ScoreNameAgreesWithTheAnalysisOnEveryPair) {
       for (const char* family : {"张", "欧阳"}) {
         std::string given = std::string(first.text) + second.text;
         SCOPED_TRACE(family + given);
-        ASSERT_EQ(ScoreName(family, given, &scored), AnalyzeName(family, given, &analysed));
-        ASSERT_EQ(ScoreName(family, first.text, &scored), AnalyzeName(family, first.text, &analysed));
+        ASSERT_EQ(ScoreName(family, given, luck, &scored), AnalyzeName(family, given, &analysed));
+        ASSERT_EQ(ScoreName(family, first.text, luck, &scored), AnalyzeName(family, first.text, &analysed));
       }
     }
   }

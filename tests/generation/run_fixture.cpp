@@ -4,7 +4,6 @@
 
 #include "controls/main_window_controls.h"
 #include "engine/generation/generation_char_settings.h"
-#include "engine/luck_lookup.h"
 #include "frame/globals.h"
 #include "support/fixture_db.h"
 
@@ -43,7 +42,6 @@ RunFixture::RunFixture() {
   EXPECT_TRUE(NameDatabase.OpenDatabase("", "", false, NAMESMITH_TEST_ENGINE));
   std::string error;
   EXPECT_TRUE(CreateNameTables(NameDatabase, {"MK_CNWord", "MK_八一灵动数", "MK_三才配置"}, &error)) << error;
-  ForgetCachedLuckWords();
   Control(main_controls::kSurnameBox).text = "张";
   Control(main_controls::kSexCombo).text = "男";
   Control(main_controls::kNameLengthCombo).text = "二字";
@@ -52,7 +50,6 @@ RunFixture::RunFixture() {
 
 RunFixture::~RunFixture() {
   NameDatabase.CloseDatabase();
-  ForgetCachedLuckWords();
   FreeGlobals();
 }
 

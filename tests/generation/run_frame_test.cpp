@@ -15,6 +15,7 @@
 #include "engine/generation/generation_texts.h"
 #include "engine/generation/generation_thread.h"
 #include "engine/generation/list_sort.h"
+#include "engine/generation/mode_texts.h"
 #include "engine/generation/shuffle_texts.h"
 #include "engine/run_state.h"
 #include "frame/find_text.h"
@@ -281,6 +282,34 @@ TEST(RunFrame, StopDuringTheLastCandidateSkipsTheEndSteps) {
     EXPECT_NE(fixture.Control(kStatusBar).status_parts[0], texts::kSuperDone);
     EXPECT_TRUE(fixture.Control(kSuperStop).enabled);
   }
+}
+
+// The count of candidates still to come is shown at the run's pace, not built
+// for every candidate; the last text shown is that of the last candidate.
+TEST(RunFrame, ProgressTextsComeAtTheRunsPaceAndEndAtTheLastCandidate) {
+  RunFixture fixture;
+  SetUpFourCharacterWorld(fixture);
+  TextArray boys;
+  SplitCharacters(std::string(MaleNameChars), &boys);
+  std::string text;
+  for (size_t k = 0; k < 200; ++k) {
+    fixture.AddCharacter(boys[k], 3, 3 + k % 20, "木");
+    text += boys[k];
+  }
+  fixture.SelectMode(kCombinationRadio);
+  fixture.Control(kCombinationText).text = text;
+  GenerateNames();
+  ASSERT_GT(RunGivenNames.size(), 40000u);
+
+  const std::string before = mode_texts::kCombinationRemainingBefore;
+  std::vector<std::string> counts;
+  for (const std::string& label : fixture.forms.LabelTexts()) {
+    if (label.compare(0, before.size(), before) == 0) counts.push_back(label);
+  }
+  EXPECT_LT(counts.size(), 1000u);
+  ASSERT_FALSE(counts.empty());
+  EXPECT_EQ(counts.back(), before + "0" + mode_texts::kCombinationRemainingAfter);
+  EXPECT_EQ(fixture.Control(kStatusLabel).text, counts.back());
 }
 
 TEST(RunFrame, StopBeforeTheBuildEndsWithoutMessageCandidateOrRow) {

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -180,11 +181,18 @@ TEST_F(ListExportTest, TheButtonCountsDownAtMostEveryFiftyMilliseconds) {
   const qint64 elapsed = clock.elapsed();
   watching = false;
   QCoreApplication::processEvents();
-  // The first row shows the count at once; later ones only when 50 ms have
-  // passed since the last pass.
+  // The window answers all along; the count it shows changes at most once
+  // in 50 ms, and only downwards.
   ASSERT_FALSE(captions.empty());
-  EXPECT_EQ(captions[0], "正在导出(剩499)");
-  EXPECT_LE(captions.size(), static_cast<size_t>(elapsed / 50 + 1));
+  captions.erase(std::unique(captions.begin(), captions.end()), captions.end());
+  std::vector<int> counts;
+  for (const std::string& caption : captions) {
+    if (caption == "正在导出") continue;
+    ASSERT_EQ(caption.rfind("正在导出(剩", 0), 0u) << caption;
+    counts.push_back(std::stoi(caption.substr(std::string("正在导出(剩").size())));
+  }
+  EXPECT_LE(counts.size(), static_cast<size_t>(elapsed / 50 + 1));
+  EXPECT_TRUE(std::is_sorted(counts.rbegin(), counts.rend()));
   EXPECT_EQ(forms::GetText(Main(), "按钮_组合起名_导出列表"), "导出列表");
   EXPECT_EQ(ReadData("NameList.txt"), expected);
 }

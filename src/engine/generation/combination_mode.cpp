@@ -25,6 +25,7 @@ class CombinationLoop : public ScoringLoop {
 
   // The count of candidates still to come, down to 0 at the last one.
   void BeforeSkipTest(size_t i) override {
+    if (!ProgressDue(i)) return;
     forms::PostText(kMainWindow, main_controls::kStatusLabel,
                     mode_texts::kCombinationRemainingBefore + std::to_string(candidateCount() - i) +
                         mode_texts::kCombinationRemainingAfter);

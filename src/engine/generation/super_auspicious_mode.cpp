@@ -34,7 +34,7 @@ class SuperAuspiciousLoop : public ScoringLoop {
   bool WaitsWhilePaused() const override { return true; }
 
   void BeforeScoring(size_t i) override {
-    if (nextRow() < 2) return;
+    if (nextRow() < 2 || !ProgressDue(i)) return;
     ShowProgress(texts::kSuperRemainingBefore + std::to_string(candidateCount() - i) + texts::kSuperRemainingAfter);
   }
 

@@ -36,6 +36,8 @@ class ReportRows {
   // The cells of `row` (0 <= row < Count()); trailing empty cells may be
   // missing.
   std::vector<std::string> Cells(int row) const;
+  // The stored bytes of every row: their cells with one separator each.
+  size_t ByteCount() const { return bytes_.size(); }
 
  private:
   friend class ReportListModel;

@@ -8,40 +8,46 @@ constexpr const char* kColumnGap = "    ";
 constexpr const char* kLineEnd = "\r\n";
 constexpr int kEntriesPerLine = 8;
 
-std::string CellOf(const std::vector<std::string>& cells, int column) {
-  return column < static_cast<int>(cells.size()) ? cells[column] : std::string();
+const std::string& CellOf(const std::vector<std::string>& cells, int column) {
+  static const std::string kEmpty;
+  return column < static_cast<int>(cells.size()) ? cells[column] : kEmpty;
 }
 
-std::string WithoutLineBreaks(std::string text) {
-  std::string kept;
-  kept.reserve(text.size());
+void AppendWithoutLineBreaks(const std::string& text, std::string* out) {
   for (char c : text) {
-    if (c != '\r' && c != '\n') kept.push_back(c);
+    if (c != '\r' && c != '\n') out->push_back(c);
   }
-  return kept;
 }
 
 }  // namespace
 
 ExportText::ExportText(bool compact, int columns, std::string header, bool join_name_lines)
-    : compact_(compact), columns_(columns), header_(std::move(header)), join_name_lines_(join_name_lines) {}
+    : compact_(compact), columns_(columns), join_name_lines_(join_name_lines) {
+  if (!compact_) text_ = std::move(header);
+}
+
+void ExportText::Reserve(size_t bytes) { text_.reserve(text_.size() + bytes); }
 
 void ExportText::AddRow(const std::vector<std::string>& cells) {
   if (compact_) {
-    body_ += CellOf(cells, name_list_columns::kFullName) + "[" + CellOf(cells, name_list_columns::kScore) + "]\t";
+    text_ += CellOf(cells, name_list_columns::kFullName);
+    text_ += '[';
+    text_ += CellOf(cells, name_list_columns::kScore);
+    text_ += "]\t";
     if (++entries_in_line_ == kEntriesPerLine) {
-      body_ += kLineEnd;
+      text_ += kLineEnd;
       entries_in_line_ = 0;
     }
     return;
   }
   for (int column = 0; column < columns_; ++column) {
-    std::string cell = CellOf(cells, column);
-    if (column == name_list_columns::kFullName && join_name_lines_) cell = WithoutLineBreaks(std::move(cell));
-    body_ += cell;
-    if (column + 1 < columns_) body_ += kColumnGap;
+    const std::string& cell = CellOf(cells, column);
+    if (column == name_list_columns::kFullName && join_name_lines_) {
+      AppendWithoutLineBreaks(cell, &text_);
+    } else {
+      text_ += cell;
+    }
+    if (column + 1 < columns_) text_ += kColumnGap;
   }
-  body_ += kLineEnd;
+  text_ += kLineEnd;
 }
-
-std::string ExportText::Finish() const { return compact_ ? body_ : header_ + body_; }

@@ -22,18 +22,21 @@ class ExportText {
   // candidate list); its line breaks are dropped in the export.
   ExportText(bool compact, int columns, std::string header, bool join_name_lines = false);
 
+  // Makes room for `bytes` more bytes of rows, so that adding them does not
+  // grow the text again and again.
+  void Reserve(size_t bytes);
+
   // Appends the entry or line of one row; missing cells count as empty.
   void AddRow(const std::vector<std::string>& cells);
 
   // The whole text: in the full form the header comes first, so an empty
   // list gives the header alone; the compact form of no rows is empty.
-  std::string Finish() const;
+  const std::string& Finish() const { return text_; }
 
  private:
   bool compact_;
   int columns_;
-  std::string header_;
   bool join_name_lines_;
-  std::string body_;
+  std::string text_;
   int entries_in_line_ = 0;
 };

@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QPointer>
 
+#include <atomic>
+#include <functional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "controls/candidate_window_controls.h"
@@ -23,6 +26,7 @@
 #include "platform/qt_text.h"
 #include "platform/shell_open.h"
 #include "platform/whole_file.h"
+#include "platform/worker_thread.h"
 #include "ui/generation/export_text.h"
 #include "ui/main_window/startup_exit.h"
 #include "ui/texts.h"
@@ -57,9 +61,10 @@ struct ListExport {
 };
 
 
-// Writes `text` whole to `path` and opens it; says so when either fails.
-void WriteAndOpen(const std::string& path, const std::string& text) {
-  if (!platform::WriteWholeFile(path, text)) {
+// Opens the file at `path` that was just written, or says that it could not
+// be written (`written` false) or opened.
+void OpenWritten(const std::string& path, bool written) {
+  if (!written) {
     ShowMessage(kCannotWrite + platform::PathForDisplay(path), platform::kMbOk | platform::kMbIconWarning, kHintTitle);
     return;
   }
@@ -67,6 +72,29 @@ void WriteAndOpen(const std::string& path, const std::string& text) {
     ShowMessage(kCannotOpenBefore + platform::PathForDisplay(path) + kCannotOpenAfter, platform::kMbOk | platform::kMbIconWarning,
                 kHintTitle);
   }
+}
+
+// Writes `text` whole to `path` and opens it; says so when either fails.
+void WriteAndOpen(const std::string& path, const std::string& text) {
+  OpenWritten(path, platform::WriteWholeFile(path, text));
+}
+
+// Runs `work` on a thread of its own and waits for it, processing the UI
+// thread's events meanwhile (at least one pass); `meanwhile` runs before the
+// first pass and after every one.
+void RunOffTheUiThread(const std::function<void()>& work, const std::function<void()>& meanwhile) {
+  std::atomic<bool> finished{false};
+  std::thread worker([&] {
+    work();
+    finished.store(true);
+  });
+  // The first test comes before any event pass: the wait ends after one.
+  int tests = 0;
+  platform::WaitProcessingEvents([&] {
+    meanwhile();
+    return ++tests > 1 && finished.load();
+  });
+  worker.join();
 }
 
 QString Name(const std::string& gbk) { return platform::FromGbk(gbk); }
@@ -97,31 +125,48 @@ void RunListExport(const ListExport& job) {
   if (box) box->setEnabled(false);
 
   const bool compact = box && box->isChecked();
-  ExportText text(compact, job.columns, job.header, job.join_name_lines);
   // The rows as they are now: a run started meanwhile may empty and refill
   // the list, but the file holds the list as it was clicked.
   const platform::ReportRows rows = list != nullptr ? list->Model()->CopyRows() : platform::ReportRows();
   const int count = rows.Count();
+  const std::string path = DataFilePath(job.file);
+
+  // The text is formatted, then written, by a worker, so the windows go on
+  // answering; the caption counts the rows still to format.
+  std::atomic<int> formatted{0};
+  std::atomic<bool> cancelled{false};
+  ExportText text(compact, job.columns, job.header, job.join_name_lines);
   platform::ProgressPace pace;
   bool ending = false;
-  for (int i = 1; i <= count; ++i) {
-    std::vector<std::string> cells = rows.Cells(i - 1);
-    cells.resize(job.columns);
-    text.AddRow(cells);
-    if (pace.Due()) {
-      if (button) button->setText(platform::FromGbk(kRemainingBefore + std::to_string(count - i) + kRemainingAfter));
-      QCoreApplication::processEvents();
-      // The program's end writes no file and opens nothing.
-      if (ExitSequenceStarted()) {
-        ending = true;
-        break;
-      }
-    }
-    if (cells[0].empty()) break;
-  }
+  RunOffTheUiThread(
+      [&] {
+        text.Reserve(rows.ByteCount() + static_cast<size_t>(count) * (4 * job.columns + 2));
+        for (int i = 1; i <= count && !cancelled.load(); ++i) {
+          std::vector<std::string> cells = rows.Cells(i - 1);
+          cells.resize(job.columns);
+          text.AddRow(cells);
+          formatted.store(i, std::memory_order_relaxed);
+          if (cells[0].empty()) break;
+        }
+      },
+      [&] {
+        if (pace.Due() && button) {
+          const int left = count - formatted.load(std::memory_order_relaxed);
+          button->setText(platform::FromGbk(kRemainingBefore + std::to_string(left) + kRemainingAfter));
+        }
+        // The program's end writes no file and opens nothing.
+        if (ExitSequenceStarted()) {
+          ending = true;
+          cancelled.store(true);
+        }
+      });
   if (box) box->setEnabled(true);
 
-  if (!ending) WriteAndOpen(DataFilePath(job.file), text.Finish());
+  if (!ending) {
+    bool written = false;
+    RunOffTheUiThread([&] { written = platform::WriteWholeFile(path, text.Finish()); }, [] {});
+    OpenWritten(path, written);
+  }
 
   if (button) {
     platform::ReleaseEnableHold(button);
