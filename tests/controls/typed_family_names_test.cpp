@@ -41,7 +41,7 @@ TEST_F(ControlsTest, TypedFamilyNamesAreTrimmedAskedForOrRefused) {
     std::string typed;
     std::string family;  // the name scored; "" when refused
     std::string grids;   // of family + 明
-    std::string start_box, score_box;
+    std::string start_box = {}, score_box = {};  // the messages when refused
   } cases[] = {
       {"张", "张", "12,19,9,19,2"},
       {" 张 ", "张", "12,19,9,19,2"},
