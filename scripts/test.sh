@@ -23,7 +23,8 @@ failed=()
 echo "== Tests in build/"
 ctest --test-dir build --output-on-failure -j "$jobs" || failed+=(build)
 echo "== Tests in build-asan/ (AddressSanitizer, UndefinedBehaviorSanitizer)"
-ctest --test-dir build-asan --output-on-failure -j "$jobs" || failed+=(build-asan)
+LSAN_OPTIONS="suppressions=$PWD/tests/leak_suppressions.txt" \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" || failed+=(build-asan)
 
 if [ ${#failed[@]} -gt 0 ]; then
   echo "Tests failed in: ${failed[*]}"
