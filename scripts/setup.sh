@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing on a Debian machine (system packages, npm packages),
 # then configures and builds namesmith into build/ (the program directory).
-# Usage: scripts/setup.sh            (as root, or a user with sudo)
+# Usage: scripts/setup.sh [cmake options for build/]   (as root, or a user with sudo)
+#   scripts/test.sh passes -DNAMESMITH_WERROR=ON; like any cache option it stays
+#   set for later builds of build/ until given again with another value.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -46,5 +48,5 @@ if [ -f package-lock.json ]; then
   fi
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build build -j "$(nproc)"

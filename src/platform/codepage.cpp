@@ -55,6 +55,16 @@ size_t GbkCharacterLength(const unsigned char* in, size_t left) {
   return InRange(in[1], 0x40, 0xFE) && in[1] != 0x7F ? 2 : 0;
 }
 
+// The byte count of the GB18030 character at `in`: a four-byte sequence
+// (lead, digit, lead, digit) or a GBK character; 0 when there is none.
+size_t Gb18030CharacterLength(const unsigned char* in, size_t left) {
+  if (left >= 4 && InRange(in[0], 0x81, 0xFE) && InRange(in[1], 0x30, 0x39) && InRange(in[2], 0x81, 0xFE) &&
+      InRange(in[3], 0x30, 0x39)) {
+    return 4;
+  }
+  return GbkCharacterLength(in, left);
+}
+
 // The byte count of the UTF-16LE character at `in` (one unit, or a
 // surrogate pair), or 0 when there is none.
 size_t Utf16CharacterLength(const unsigned char* in, size_t left) {
@@ -76,6 +86,7 @@ size_t ReplacedBytes(CodePage from, const char* at, size_t left) {
   switch (from) {
     case kUtf8: length = Utf8CharacterLength(in, left); break;
     case kGbk: length = GbkCharacterLength(in, left); break;
+    case kGb18030: length = Gb18030CharacterLength(in, left); break;
     case kUtf16: length = Utf16CharacterLength(in, left); break;
   }
   if (length > 0) return length;

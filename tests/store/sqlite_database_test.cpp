@@ -5,6 +5,10 @@
 #include <functional>
 #include <thread>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "store/sqlite_database.h"
 #include "support/fixture_db.h"
 
@@ -85,6 +89,11 @@ TEST(SqliteDatabaseStates, FailureValuesWithoutConnection) {
       {"engine missing", [](SqliteDatabase& db) { EXPECT_FALSE(db.OpenDatabase("", "", false, "/nonexistent.so")); }},
       {"default engine path missing", [](SqliteDatabase& db) { EXPECT_FALSE(db.OpenDatabase()); }},
       {"closed", [](SqliteDatabase& db) {
+#if defined(__SANITIZE_ADDRESS__)
+         // The refused close abandons the connection and its statement on
+         // purpose: not a leak to report.
+         __lsan::ScopedDisabler abandoned;
+#endif
          ASSERT_TRUE(db.OpenDatabase("", "", false, NAMESMITH_TEST_ENGINE));
          ASSERT_NE(db.Query("select 1"), nullptr);  // left unfinalized: the close is refused
          EXPECT_FALSE(db.CloseDatabase());
