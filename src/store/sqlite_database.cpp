@@ -405,31 +405,6 @@ bool SqliteDatabase::TableExists(const std::string& table) {
   return exists;
 }
 
-std::string SqliteDatabase::TypeName(int32_t type_code) {
-  switch (type_code) {
-    case kTypeByte: return "Byte";
-    case kTypeSmallint: return "Smallint";
-    case kTypeInteger: return "Integer";
-    case kTypeBigInt: return "BigInt";
-    case kTypeDecimal: return "Decimal";
-    case kTypeDouble: return "Double";
-    case kTypeBit: return "Bit";
-    case kTypeDateTime: return "DateTime";
-    case kTypeVarChar: return "VarChar";
-    case kTypeBlob: return "Blob";
-    case kTypeText: return "Text";
-  }
-  return std::string();
-}
-
-std::string SqliteDatabase::AttributeText(int32_t attributes) {
-  std::string text;
-  if (attributes & kPrimaryKey) text += "Primary Key";
-  if (attributes & kAutoIncrement) text += " AutoIncrement";
-  if (attributes & kNotNull) text += " Not Null";
-  return text;
-}
-
 bool SqliteDatabase::CreateTable(const std::string& table, const std::vector<ColumnDef>& columns,
                                  std::string* error) {
   return Execute(CreateTableSql(table, columns), error);

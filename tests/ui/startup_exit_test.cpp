@@ -15,6 +15,7 @@
 #include "engine/page_file.h"
 #include "main_window_fixture.h"
 #include "support/unreadable_file.h"
+#include "ui/main_window/exit_state.h"
 #include "ui/main_window/settings_file.h"
 
 namespace {

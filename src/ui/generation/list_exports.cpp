@@ -24,7 +24,7 @@
 #include "platform/shell_open.h"
 #include "platform/whole_file.h"
 #include "ui/generation/export_text.h"
-#include "ui/main_window/startup_exit.h"
+#include "ui/main_window/exit_state.h"
 #include "ui/texts.h"
 
 using namespace main_controls;

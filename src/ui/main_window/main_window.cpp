@@ -17,20 +17,6 @@
 
 using namespace main_controls;
 
-QIcon StatusImage(int index) {
-  static const QColor colours[] = {QColor(0x4c, 0xaf, 0x50), QColor(0xe5, 0x39, 0x35), QColor(0x8e, 0x24, 0xaa),
-                                   QColor(0x1e, 0x88, 0xe5), QColor(0xfb, 0x8c, 0x00), QColor(0x00, 0x89, 0x7b),
-                                   QColor(0xfd, 0xd8, 0x35)};
-  QPixmap pixmap(16, 16);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setBrush(colours[(index % 7 + 7) % 7]);
-  painter.setPen(Qt::NoPen);
-  painter.drawEllipse(2, 2, 12, 12);
-  return QIcon(pixmap);
-}
-
 MainWindow::MainWindow() {
   setObjectName(platform::FromGbk(kMainWindow));
   setWindowTitle(QString());
@@ -104,11 +90,6 @@ void MainWindow::CenterProgressPanel() {
   progress_panel_->move((area->width() - progress_panel_->width()) / 2,
                         (area->height() - progress_panel_->height()) / 2);
   progress_panel_->raise();
-}
-
-void MainWindow::SetModeHint(int icon, const QString& hint) {
-  status_bar_->SetPartIcon(0, StatusImage(icon));
-  status_bar_->SetPartText(0, hint);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

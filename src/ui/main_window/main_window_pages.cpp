@@ -21,6 +21,7 @@
 #include "ui/generation/list_exports.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/main_window_commands.h"
+#include "ui/main_window/mode_buttons.h"
 #include "ui/lists/name_list_details.h"
 #include "ui/generation/poem_picker.h"
 #include "ui/lists/result_lists.h"

@@ -30,8 +30,9 @@
 #include "ui/details/birth_chart_window.h"
 #include "ui/lists/candidate_names_window.h"
 #include "ui/main_window/date_lists.h"
+#include "ui/main_window/exit_state.h"
 #include "ui/generation/generation_char_window.h"
-#include "ui/main_window/main_window_commands.h"
+#include "ui/main_window/mode_buttons.h"
 #include "ui/main_window/settings_file.h"
 #include "ui/skins/skins.h"
 #include "ui/texts.h"
@@ -47,7 +48,6 @@ namespace {
 // The state of the main window's life: a refused second instance runs no
 // exit sequence, and the exit sequence runs once.
 bool startupRefused = false;
-bool exitSequenceDone = false;
 
 QWidget* MainWindowWidget() { return platform::FindWindowByName(platform::FromGbk(kMainWindow)); }
 
@@ -123,8 +123,8 @@ void OnMainWindowCreated() {
 }
 
 void OnMainWindowDestroying() {
-  if (startupRefused || exitSequenceDone) return;
-  exitSequenceDone = true;
+  if (startupRefused || ExitSequenceStarted()) return;
+  SetExitSequenceStarted(true);
   // The waits below process events: the window takes no input meanwhile, so
   // nothing can start new work while the program ends.
   QWidget* main = MainWindowWidget();
@@ -138,12 +138,7 @@ void OnMainWindowDestroying() {
   QCoreApplication::exit(0);
 }
 
-bool ExitSequenceStarted() { return exitSequenceDone; }
-
 void ResetMainWindowLifeState() {
   startupRefused = false;
-  exitSequenceDone = false;
+  SetExitSequenceStarted(false);
 }
-
-void OnWaitingWindowDestroying() {}
-void OnWaitingPanelPressed() {}

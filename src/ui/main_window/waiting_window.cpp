@@ -9,7 +9,6 @@
 #include "controls/waiting_window_controls.h"
 #include "platform/qt/control_lookup.h"
 #include "platform/qt_text.h"
-#include "ui/main_window/startup_exit.h"
 
 using namespace waiting_controls;
 
@@ -58,3 +57,6 @@ QWidget* LoadWaitingWindow(QWidget* owner) {
   window->show();
   return window;
 }
+
+void OnWaitingWindowDestroying() {}
+void OnWaitingPanelPressed() {}

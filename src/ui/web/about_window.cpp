@@ -6,8 +6,8 @@
 #include "controls/about_window_controls.h"
 #include "platform/qt_text.h"
 #include "platform/web_site.h"
+#include "ui/web/site_pages.h"
 #include "ui/web/site_paths.h"
-#include "ui/web/web_links.h"
 
 using namespace about_controls;
 

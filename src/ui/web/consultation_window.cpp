@@ -4,8 +4,8 @@
 #include "platform/qt/browser_view.h"
 #include "platform/qt/control_lookup.h"
 #include "platform/qt_text.h"
+#include "ui/web/site_pages.h"
 #include "ui/web/site_paths.h"
-#include "ui/web/web_links.h"
 
 using namespace consultation_controls;
 
