@@ -48,7 +48,7 @@
 #include "engine/generation/generation_thread.h"
 #include "engine/run_state.h"
 #include "frame/globals.h"
-#include "frame/program_entry.h"
+#include "app/program_entry.h"
 #include "frame/split_characters.h"
 #include "platform/forms.h"
 #include "platform/message_box.h"

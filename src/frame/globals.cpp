@@ -1,6 +1,6 @@
 #include "frame/globals.h"
 
-#include "frame/modules.h"
+#include "app/modules.h"
 
 SqliteDatabase NameDatabase;
 InMemoryDll SkinModule;

@@ -1,7 +1,7 @@
 // The program-wide objects and variables that live from ProgramEntry to
 // ProgramExit. Modules that own further run state (the generation engine, the
 // birth chart, the windows) keep it in their own files; their resets are
-// listed in frame/modules.h, so CreateGlobals and FreeGlobals reach all of it.
+// listed in app/modules.h, so CreateGlobals and FreeGlobals reach all of it.
 #pragma once
 
 #include <atomic>

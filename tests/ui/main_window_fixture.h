@@ -20,7 +20,7 @@
 
 #include "controls/main_window_controls.h"
 #include "frame/globals.h"
-#include "frame/program_entry.h"
+#include "app/program_entry.h"
 #include "platform/forms.h"
 #include "platform/native_path.h"
 #include "platform/process_exit.h"

@@ -1,3 +1,3 @@
-#include "frame/program_entry.h"
+#include "app/program_entry.h"
 
 int main(int argc, char** argv) { return ProgramEntry(argc, argv); }

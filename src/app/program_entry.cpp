@@ -1,9 +1,9 @@
-#include "frame/program_entry.h"
+#include "app/program_entry.h"
 
 #include <QApplication>
 
 #include "frame/globals.h"
-#include "frame/modules.h"
+#include "app/modules.h"
 
 void ProgramExit() { FreeGlobals(); }
 

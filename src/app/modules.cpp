@@ -1,4 +1,4 @@
-#include "frame/modules.h"
+#include "app/modules.h"
 
 #include "engine/birth_chart.h"
 #include "engine/generation/generation_char_settings.h"
