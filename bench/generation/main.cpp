@@ -36,13 +36,13 @@
 #include <string>
 
 #include "../support/peak_memory.h"
+#include "app/modules.h"
 #include "controls/main_window_controls.h"
 #include "engine/data/name_pools.h"
 #include "engine/five_grids.h"
 #include "engine/generation/generate_names.h"
 #include "engine/generation/generation_thread.h"
 #include "engine/run_state.h"
-#include "frame/globals.h"
 #include "frame/split_characters.h"
 #include "platform/message_box.h"
 #include "platform/program_dir.h"
@@ -51,6 +51,7 @@
 #include "platform/qt/report_list_view.h"
 #include "platform/qt_text.h"
 #include "platform/worker_thread.h"
+#include "store/name_database.h"
 #include "store/name_database_load.h"
 #include "store/name_database_schema.h"
 #include "support/fake_forms.h"

@@ -43,12 +43,12 @@
 #include <unordered_set>
 
 #include "../support/peak_memory.h"
+#include "app/modules.h"
 #include "engine/data/name_pools.h"
 #include "engine/page_file.h"
 #include "engine/generation/generation_thread.h"
 #include "engine/run_state.h"
-#include "frame/globals.h"
-#include "app/program_entry.h"
+#include "app/start_window.h"
 #include "frame/split_characters.h"
 #include "platform/forms.h"
 #include "platform/message_box.h"

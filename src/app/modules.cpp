@@ -5,6 +5,7 @@
 #include "engine/generation/poem_char_boxes.h"
 #include "engine/luck_lookup.h"
 #include "engine/run_state.h"
+#include "frame/globals.h"
 #include "ui/lists/result_lists.h"
 #include "ui/main_window/settings_file.h"
 #include "ui/skins/skins.h"
@@ -23,3 +24,13 @@ void ResetModules() {
 }
 
 void InitialiseModules() { LoadSkinModule(); }
+
+void CreateGlobals() {
+  ResetGlobals();
+  ResetModules();
+}
+
+void FreeGlobals() {
+  ResetGlobals();
+  ResetModules();
+}

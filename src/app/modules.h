@@ -12,3 +12,12 @@ void ResetModules();
 // Runs every module's start-up routine (maps the skin library). Called by
 // ProgramEntry after CreateGlobals and before the start window is loaded.
 void InitialiseModules();
+
+// Puts every global of frame/globals.h into its initial state (ResetGlobals),
+// then runs every module's reset (ResetModules). Called once by ProgramEntry
+// before any window exists (and by tests).
+void CreateGlobals();
+
+// Releases every global text and array and runs every module's reset. Does
+// not close NameDatabase's connection (the main window's teardown did).
+void FreeGlobals();

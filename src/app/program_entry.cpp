@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "frame/globals.h"
 #include "app/modules.h"
+#include "app/start_window.h"
 
 void ProgramExit() { FreeGlobals(); }
 

@@ -9,7 +9,3 @@ int ProgramEntry(int argc, char** argv);
 
 // Frees every global (FreeGlobals). Runs once the message loop has ended.
 void ProgramExit();
-
-// Loads the start window TalvoRarUzuMain without owner, not modal. Defined by
-// the windows.
-void LoadStartWindow();

@@ -1,5 +1,5 @@
-// The start window of the program: the main window, created and started.
-#include "app/program_entry.h"
+#include "app/start_window.h"
+
 #include "platform/qt/qt_forms_backend.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/startup_exit.h"

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "frame/globals.h"
 #include "platform/message_box.h"
 #include "platform/program_dir.h"
 #include "platform/setting.h"
+#include "store/name_database.h"
 #include "store/name_database_schema.h"
 #include "store/name_database_state.h"
 

@@ -21,6 +21,7 @@
 #include <map>
 #include <set>
 
+#include "app/modules.h"
 #include "engine/score_template.h"
 #include "frame/globals.h"
 #include "platform/qt/browser_view.h"

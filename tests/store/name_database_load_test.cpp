@@ -9,9 +9,9 @@
 #include <sstream>
 #include <thread>
 
-#include "frame/globals.h"
 #include "platform/message_box.h"
 #include "platform/native_path.h"
+#include "store/name_database.h"
 #include "store/name_database_load.h"
 #include "store/name_database_schema.h"
 #include "support/fixture_db.h"

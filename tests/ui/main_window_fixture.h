@@ -18,9 +18,9 @@
 #include <sstream>
 #include <string>
 
+#include "app/modules.h"
 #include "controls/main_window_controls.h"
-#include "frame/globals.h"
-#include "app/program_entry.h"
+#include "app/start_window.h"
 #include "platform/forms.h"
 #include "platform/native_path.h"
 #include "platform/process_exit.h"
@@ -29,6 +29,8 @@
 #include "platform/qt/report_list_view.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signals.h"
+#include "frame/globals.h"
+#include "store/name_database.h"
 #include "support/fixture_db.h"
 #include "support/message_recorder.h"
 #include "ui/main_window/startup_exit.h"

@@ -14,7 +14,6 @@
 #include "engine/page_file.h"
 #include "engine/page_template.h"
 #include "frame/find_text.h"
-#include "frame/globals.h"
 #include "frame/show_message.h"
 #include "frame/split_characters.h"
 #include "platform/forms.h"
@@ -22,6 +21,7 @@
 #include "platform/qt/browser_view.h"
 #include "platform/qt/control_lookup.h"
 #include "platform/qt_text.h"
+#include "store/name_database.h"
 #include "ui/generation/poem_page.h"
 #include "ui/texts.h"
 

@@ -25,6 +25,7 @@
 #include "platform/single_instance.h"
 #include "platform/termination_signals.h"
 #include "platform/web_site.h"
+#include "store/name_database.h"
 #include "store/name_database_load.h"
 #include "ui/generation/active_run.h"
 #include "ui/details/birth_chart_window.h"
