@@ -11,13 +11,10 @@ cd "$src"
 # The floors, lowest first. A file's floor is its first folder under src/.
 FLOORS="platform calendar loader store frame controls engine widgets ui app"
 
-find . -type f \( -name '*.h' -o -name '*.cpp' \) | sed 's|^\./||' | sort |
-  while IFS= read -r file; do
-    printf "%s\n" "$file"
-    # One line per quoted include: "<file> <included path>".
-    sed -n 's|^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*|\1|p' "$file" |
-      while IFS= read -r included; do printf '%s %s\n' "$file" "$included"; done
-  done |
+find . -type f \( -name "*.h" -o -name "*.cpp" \) | sed "s|^\./||" | sort |
+  # One line per file, then one per quoted include: "<file> <included path>".
+  xargs awk 'FNR == 1 { print FILENAME }
+    /^[[:space:]]*#[[:space:]]*include[[:space:]]*"/ { split($0, part, "\""); print FILENAME, part[2] }' |
   awk -v floors="$FLOORS" '
     function floor_of(path) { split(path, part, "/"); return (part[1] in rank) ? part[1] : "" }
     function unit_of(path) { sub(/\.(h|cpp)$/, "", path); return path }
