@@ -53,7 +53,7 @@
 #include "platform/forms.h"
 #include "platform/message_box.h"
 #include "platform/program_dir.h"
-#include "platform/qt/control_lookup.h"
+#include "widgets/control_lookup.h"
 #include "platform/qt_text.h"
 #include "platform/shell_open.h"
 #include "store/name_database_load.h"

@@ -1,6 +1,6 @@
 #include "app/start_window.h"
 
-#include "platform/qt/qt_forms_backend.h"
+#include "widgets/qt_forms_backend.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/startup_exit.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/birth_chart_tables.h"
 #include "frame/split_characters.h"
-#include "platform/calendar/lunar_calendar.h"
+#include "calendar/lunar_calendar.h"
 
 const char* const kUnknownMissingLabel = "（无法测算）";
 const char* const kUnknownMissingText = "五行无法测算";

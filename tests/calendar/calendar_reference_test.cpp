@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/calendar/civil_date.h"
-#include "platform/calendar/four_pillars.h"
-#include "platform/calendar/lunar_months.h"
-#include "platform/calendar/solar_terms.h"
+#include "calendar/civil_date.h"
+#include "calendar/four_pillars.h"
+#include "calendar/lunar_months.h"
+#include "calendar/solar_terms.h"
 
 using calendar::DateTime;
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/calendar/lunar_calendar.h"
-#include "platform/calendar/lunar_months.h"
-#include "platform/calendar/solar_terms.h"
+#include "calendar/lunar_calendar.h"
+#include "calendar/lunar_months.h"
+#include "calendar/solar_terms.h"
 
 using calendar::DateTime;
 using LunarCalendar::CycleName;

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "controls/main_window_controls.h"
-#include "platform/qt/part_status_bar.h"
+#include "widgets/part_status_bar.h"
 #include "platform/qt_text.h"
 #include "ui/main_window/main_window_commands.h"
 #include "ui/main_window/startup_exit.h"

@@ -10,7 +10,7 @@
 #include "frame/show_message.h"
 #include "platform/forms.h"
 #include "platform/ini_file.h"
-#include "platform/qt/control_lookup.h"
+#include "widgets/control_lookup.h"
 #include "platform/qt_text.h"
 #include "ui/details/character_lookup_window.h"
 #include "ui/main_window/date_lists.h"

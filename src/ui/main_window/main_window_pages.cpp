@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "controls/main_window_controls.h"
-#include "platform/qt/browser_view.h"
-#include "platform/qt/flow_layout.h"
+#include "widgets/browser_view.h"
+#include "widgets/flow_layout.h"
 #include "platform/qt_text.h"
 #include "ui/generation/element_filter_masters.h"
 #include "ui/web/english_pronunciation.h"

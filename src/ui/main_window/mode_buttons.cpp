@@ -3,8 +3,8 @@
 #include <QPainter>
 
 #include "controls/main_window_controls.h"
-#include "platform/qt/control_lookup.h"
-#include "platform/qt/part_status_bar.h"
+#include "widgets/control_lookup.h"
+#include "widgets/part_status_bar.h"
 #include "platform/qt_text.h"
 
 using namespace main_controls;

@@ -7,7 +7,7 @@
 #include <QStyle>
 
 #include "controls/waiting_window_controls.h"
-#include "platform/qt/control_lookup.h"
+#include "widgets/control_lookup.h"
 #include "platform/qt_text.h"
 
 using namespace waiting_controls;

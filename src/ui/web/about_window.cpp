@@ -5,7 +5,7 @@
 
 #include "controls/about_window_controls.h"
 #include "platform/qt_text.h"
-#include "platform/web_site.h"
+#include "ui/web/web_site.h"
 #include "ui/web/site_pages.h"
 #include "ui/web/site_paths.h"
 

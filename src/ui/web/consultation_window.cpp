@@ -1,8 +1,8 @@
 #include "ui/web/consultation_window.h"
 
 #include "controls/consultation_window_controls.h"
-#include "platform/qt/browser_view.h"
-#include "platform/qt/control_lookup.h"
+#include "widgets/browser_view.h"
+#include "widgets/control_lookup.h"
 #include "platform/qt_text.h"
 #include "ui/web/site_pages.h"
 #include "ui/web/site_paths.h"

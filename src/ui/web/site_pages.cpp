@@ -3,7 +3,7 @@
 #include "frame/show_message.h"
 #include "platform/message_box.h"
 #include "platform/shell_open.h"
-#include "platform/web_site.h"
+#include "ui/web/web_site.h"
 
 namespace {
 

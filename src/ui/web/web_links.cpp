@@ -1,7 +1,7 @@
 #include "ui/web/web_links.h"
 
 #include "controls/main_window_controls.h"
-#include "platform/qt/control_lookup.h"
+#include "widgets/control_lookup.h"
 #include "platform/qt_text.h"
 #include "ui/web/about_window.h"
 #include "ui/web/consultation_window.h"

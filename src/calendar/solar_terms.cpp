@@ -1,13 +1,13 @@
-#include "platform/calendar/solar_terms.h"
+#include "calendar/solar_terms.h"
 
 #include <array>
 #include <cmath>
 #include <map>
 #include <mutex>
 
-#include "platform/calendar/civil_date.h"
-#include "platform/calendar/solar_longitude.h"
-#include "platform/calendar/time_scales.h"
+#include "calendar/civil_date.h"
+#include "calendar/solar_longitude.h"
+#include "calendar/time_scales.h"
 
 namespace calendar {
 

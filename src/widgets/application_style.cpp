@@ -1,4 +1,4 @@
-#include "platform/qt/application_style.h"
+#include "widgets/application_style.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/report_list_model.h"
+#include "widgets/report_list_model.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/calendar/vsop87_earth.h"
+#include "calendar/vsop87_earth.h"
 
 #include <cmath>
 #include <span>

@@ -1,4 +1,4 @@
-#include "platform/web_site.h"
+#include "ui/web/web_site.h"
 
 #include "platform/setting.h"
 

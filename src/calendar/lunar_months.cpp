@@ -1,12 +1,12 @@
-#include "platform/calendar/lunar_months.h"
+#include "calendar/lunar_months.h"
 
 #include <cmath>
 #include <map>
 #include <mutex>
 
-#include "platform/calendar/civil_date.h"
-#include "platform/calendar/new_moon.h"
-#include "platform/calendar/solar_terms.h"
+#include "calendar/civil_date.h"
+#include "calendar/new_moon.h"
+#include "calendar/solar_terms.h"
 
 namespace calendar {
 

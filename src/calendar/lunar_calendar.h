@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/calendar/calendar_names.h"
-#include "platform/calendar/civil_date.h"
-#include "platform/calendar/four_pillars.h"
+#include "calendar/calendar_names.h"
+#include "calendar/civil_date.h"
+#include "calendar/four_pillars.h"
 
 namespace LunarCalendar {
 

@@ -1,6 +1,6 @@
-#include "platform/calendar/lunar_calendar.h"
+#include "calendar/lunar_calendar.h"
 
-#include "platform/calendar/lunar_months.h"
+#include "calendar/lunar_months.h"
 
 namespace LunarCalendar {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/browser_view.h"
+#include "widgets/browser_view.h"
 
 #include <QContextMenuEvent>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/dictionary_site.h"
+#include "ui/web/dictionary_site.h"
 
 #include "platform/setting.h"
 

@@ -1,4 +1,4 @@
-#include "platform/calendar/calendar_names.h"
+#include "calendar/calendar_names.h"
 
 namespace LunarCalendar {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_forms_backend.h"
+#include "widgets/qt_forms_backend.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -22,11 +22,11 @@
 #include <unordered_map>
 
 #include "platform/forms.h"
-#include "platform/qt/control_lookup.h"
-#include "platform/qt/enable_hold.h"
-#include "platform/qt/part_status_bar.h"
-#include "platform/qt/progress_pace.h"
-#include "platform/qt/report_list_view.h"
+#include "widgets/control_lookup.h"
+#include "widgets/enable_hold.h"
+#include "widgets/part_status_bar.h"
+#include "widgets/progress_pace.h"
+#include "widgets/report_list_view.h"
 #include "platform/qt_text.h"
 
 namespace platform {

@@ -1,9 +1,9 @@
-#include "platform/calendar/solar_longitude.h"
+#include "calendar/solar_longitude.h"
 
 #include <cmath>
 
-#include "platform/calendar/solar_longitude_correction.h"
-#include "platform/calendar/vsop87_earth.h"
+#include "calendar/solar_longitude_correction.h"
+#include "calendar/vsop87_earth.h"
 
 namespace calendar {
 

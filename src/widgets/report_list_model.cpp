@@ -1,4 +1,4 @@
-#include "platform/qt/report_list_model.h"
+#include "widgets/report_list_model.h"
 
 #include <QMetaObject>
 #include <QTimer>

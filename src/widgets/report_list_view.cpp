@@ -1,4 +1,4 @@
-#include "platform/qt/report_list_view.h"
+#include "widgets/report_list_view.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>

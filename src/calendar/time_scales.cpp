@@ -1,4 +1,4 @@
-#include "platform/calendar/time_scales.h"
+#include "calendar/time_scales.h"
 
 #include <cmath>
 

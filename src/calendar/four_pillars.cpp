@@ -1,7 +1,7 @@
-#include "platform/calendar/four_pillars.h"
+#include "calendar/four_pillars.h"
 
-#include "platform/calendar/calendar_names.h"
-#include "platform/calendar/solar_terms.h"
+#include "calendar/calendar_names.h"
+#include "calendar/solar_terms.h"
 
 namespace LunarCalendar {
 

@@ -1,11 +1,11 @@
-#include "platform/qt/control_lookup.h"
+#include "widgets/control_lookup.h"
 
 #include <QApplication>
 #include <QMenu>
 
 #include <deque>
 
-#include "platform/qt/report_list_view.h"
+#include "widgets/report_list_view.h"
 
 namespace platform {
 

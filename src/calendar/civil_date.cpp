@@ -1,4 +1,4 @@
-#include "platform/calendar/civil_date.h"
+#include "calendar/civil_date.h"
 
 namespace calendar {
 

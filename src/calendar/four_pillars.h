@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/calendar/civil_date.h"
+#include "calendar/civil_date.h"
 
 namespace LunarCalendar {
 

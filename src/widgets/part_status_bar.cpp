@@ -1,4 +1,4 @@
-#include "platform/qt/part_status_bar.h"
+#include "widgets/part_status_bar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "platform/qt/enable_hold.h"
+#include "widgets/enable_hold.h"
 
 #include <QVariant>
 

@@ -1,8 +1,8 @@
-#include "platform/calendar/new_moon.h"
+#include "calendar/new_moon.h"
 
 #include <cmath>
 
-#include "platform/calendar/time_scales.h"
+#include "calendar/time_scales.h"
 
 namespace calendar {
 
