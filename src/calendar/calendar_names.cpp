@@ -1,6 +1,6 @@
 #include "calendar/calendar_names.h"
 
-namespace LunarCalendar {
+namespace calendar {
 
 namespace {
 
@@ -39,4 +39,4 @@ std::string LunarDayName(int day) {
   return "三十";
 }
 
-}  // namespace LunarCalendar
+}  // namespace calendar

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace LunarCalendar {
+namespace calendar {
 
 // The sexagenary name of index n: for n in 1..60 the stem (n−1) mod 10 of
 // 甲乙丙丁戊己庚辛壬癸 and the branch (n−1) mod 12 of 子丑寅卯辰巳午未申酉戌亥
@@ -23,4 +23,4 @@ std::string LunarMonthName(int month, bool leap);
 // text for any other day.
 std::string LunarDayName(int day);
 
-}  // namespace LunarCalendar
+}  // namespace calendar

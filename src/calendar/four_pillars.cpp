@@ -3,7 +3,7 @@
 #include "calendar/calendar_names.h"
 #include "calendar/solar_terms.h"
 
-namespace LunarCalendar {
+namespace calendar {
 
 bool IsSupported(const DateTime& dt) {
   if (!calendar::IsValidDateTime(dt)) return false;
@@ -63,4 +63,4 @@ bool FourPillars(const DateTime& dt, std::string* year, std::string* month, std:
   return ok;
 }
 
-}  // namespace LunarCalendar
+}  // namespace calendar

@@ -6,9 +6,7 @@
 
 #include "calendar/civil_date.h"
 
-namespace LunarCalendar {
-
-using calendar::DateTime;
+namespace calendar {
 
 // The range the calendar vouches for, in China Standard Time.
 inline constexpr DateTime kFirstSupported{1901, 2, 19, 0, 0, 0};
@@ -38,4 +36,4 @@ bool PillarIndicesOf(const DateTime& dt, PillarIndices* out);
 // texts to "" when `dt` is not supported.
 bool FourPillars(const DateTime& dt, std::string* year, std::string* month, std::string* day, std::string* hour);
 
-}  // namespace LunarCalendar
+}  // namespace calendar

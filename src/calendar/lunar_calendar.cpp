@@ -2,7 +2,7 @@
 
 #include "calendar/lunar_months.h"
 
-namespace LunarCalendar {
+namespace calendar {
 
 namespace {
 
@@ -63,4 +63,4 @@ std::string FormatLunarDate(const DateTime& dt, const std::string& format) {
   return out;
 }
 
-}  // namespace LunarCalendar
+}  // namespace calendar

@@ -1,4 +1,4 @@
-// The Chinese calendar operations of the program (LunarCalendar): reading a
+// The Chinese calendar operations of the program: reading a
 // birth date-time, its four pillars, sexagenary names and its lunar date.
 // Texts are GBK. Date-times are Gregorian and taken as China Standard Time.
 #pragma once
@@ -10,7 +10,7 @@
 #include "calendar/civil_date.h"
 #include "calendar/four_pillars.h"
 
-namespace LunarCalendar {
+namespace calendar {
 
 // Reads "<year>年<month>月<day>日<hour>时" with decimal numbers (minute and
 // second become 0), e.g. "2014年1月1日0时". Empty when the text has another
@@ -26,4 +26,4 @@ std::optional<DateTime> ParseDateTime(const std::string& text);
 // `dt` is not supported (IsSupported).
 std::string FormatLunarDate(const DateTime& dt, const std::string& format);
 
-}  // namespace LunarCalendar
+}  // namespace calendar
