@@ -13,6 +13,7 @@
 #include "widgets/part_status_bar.h"
 #include "platform/qt_text.h"
 #include "ui/main_window/main_window_commands.h"
+#include "ui/main_window/progress_panel.h"
 #include "ui/main_window/startup_exit.h"
 
 using namespace main_controls;
@@ -68,17 +69,10 @@ QWidget* MainWindow::BuildProgressPanel(QWidget* parent) {
   // Fixed, so that the run's progress texts change only the panel: a panel
   // that could grow would have every new text lay out the whole window again.
   panel->setFixedSize(616, 52);
-  auto* layout = new QHBoxLayout(panel);
-  auto* picture = new QLabel(panel);
-  picture->setObjectName(platform::FromGbk(kProgressPicture));
-  picture->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(32, 32));
-  layout->addWidget(picture);
-  auto* label = new QLabel(QStringLiteral(u"正在生成,请稍等1-15分钟,你可以最小化窗口......"), panel);
-  label->setObjectName(platform::FromGbk(kStatusLabel));
-  layout->addWidget(label, 1);
+  QLabel* label = AddWaitingPictureAndText(panel, kProgressPicture, kStatusLabel);
   // The label keeps the place the layout gives it, so that a new progress
   // text only repaints it instead of laying the panel out again.
-  layout->activate();
+  panel->layout()->activate();
   label->setFixedSize(label->size());
   panel->hide();
   return panel;

@@ -9,6 +9,7 @@
 #include "controls/waiting_window_controls.h"
 #include "widgets/control_lookup.h"
 #include "platform/qt_text.h"
+#include "ui/main_window/progress_panel.h"
 
 using namespace waiting_controls;
 
@@ -26,14 +27,7 @@ class WaitingWindow : public QWidget {
     auto* panel = new Panel(this);
     panel->setObjectName(platform::FromGbk(kWaitingPanel));
     layout->addWidget(panel);
-    auto* panel_layout = new QHBoxLayout(panel);
-    auto* picture = new QLabel(panel);
-    picture->setObjectName(platform::FromGbk(kWaitingPicture));
-    picture->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(32, 32));
-    panel_layout->addWidget(picture);
-    auto* label = new QLabel(QStringLiteral(u"正在生成,请稍等1-15分钟,你可以最小化窗口......"), panel);
-    label->setObjectName(platform::FromGbk(kWaitingLabel));
-    panel_layout->addWidget(label, 1);
+    AddWaitingPictureAndText(panel, kWaitingPicture, kWaitingLabel);
   }
   ~WaitingWindow() override { OnWaitingWindowDestroying(); }
 
