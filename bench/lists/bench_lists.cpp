@@ -12,8 +12,8 @@
 #include <string>
 
 #include "platform/forms.h"
-#include "platform/qt/qt_forms_backend.h"
-#include "platform/qt/report_list_view.h"
+#include "widgets/qt_forms_backend.h"
+#include "widgets/report_list_view.h"
 #include "platform/worker_thread.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/luck_table.h"
 #include "engine/run_state.h"
 #include "engine/score_name.h"
-#include "frame/globals.h"
+#include "store/name_database.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/score_page.h"
 #include "engine/score_template.h"
 #include "engine/score_verdict.h"
-#include "frame/globals.h"
+#include "store/name_database.h"
 #include "store/name_database_schema.h"
 
 namespace {

@@ -11,7 +11,7 @@ struct PillarElementRow {
   const char* nayin;
 };
 
-// Row n − 1 belongs to the name LunarCalendar::CycleName(n), n = 1..60.
+// Row n − 1 belongs to the name calendar::CycleName(n), n = 1..60.
 extern const PillarElementRow PillarElementTable[60];
 
 // Advice on name radicals for each zodiac animal, by the branch of the year

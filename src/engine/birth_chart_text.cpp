@@ -4,7 +4,7 @@
 
 #include "engine/birth_chart_tables.h"
 #include "frame/split_characters.h"
-#include "platform/calendar/lunar_calendar.h"
+#include "calendar/lunar_calendar.h"
 
 const char* const kUnknownMissingLabel = "（无法测算）";
 const char* const kUnknownMissingText = "五行无法测算";
@@ -23,7 +23,7 @@ std::string Reason(BirthChartStatus status) {
 // null.
 const PillarElementRow* RowOf(const std::string& pillar) {
   for (int n = 1; n <= 60; ++n) {
-    if (pillar == LunarCalendar::CycleName(n)) return &PillarElementTable[n - 1];
+    if (pillar == calendar::CycleName(n)) return &PillarElementTable[n - 1];
   }
   return nullptr;
 }
@@ -50,11 +50,11 @@ BirthChart ComposeBirthChart(const std::string& yearText, const std::string& mon
   c.dayText = dayText;
   c.hourText = hourText;
   const std::string gregorian = yearText + "年" + monthText + "月" + dayText + "日" + hourText + "时";
-  c.birthDateTime = LunarCalendar::ParseDateTime(gregorian);
+  c.birthDateTime = calendar::ParseDateTime(gregorian);
 
   if (!c.birthDateTime) {
     c.status = BirthChartStatus::kNoSuchDate;
-  } else if (!LunarCalendar::FourPillars(*c.birthDateTime, &c.yearPillar, &c.monthPillar, &c.dayPillar,
+  } else if (!calendar::FourPillars(*c.birthDateTime, &c.yearPillar, &c.monthPillar, &c.dayPillar,
                                          &c.hourPillar)) {
     c.status = BirthChartStatus::kOutOfRange;
   }
@@ -85,7 +85,7 @@ BirthChart ComposeBirthChart(const std::string& yearText, const std::string& mon
   }
   c.missingText = MissingElementsOf(c.elementsText, &c.missingLabel);
 
-  c.chartText += "农历日期：" + LunarCalendar::FormatLunarDate(*c.birthDateTime, "%Y年    %M  %D日  ") +
+  c.chartText += "农历日期：" + calendar::FormatLunarDate(*c.birthDateTime, "%Y年    %M  %D日  ") +
                  c.hourPillar + "时" + kLineEnd;
   c.chartText += "八字四柱：" + c.pillarsLine + kLineEnd;
   c.chartText += "八字五行：" + c.elementsText + " ( " + c.missingText + " ) " + kLineEnd;
@@ -93,7 +93,7 @@ BirthChart ComposeBirthChart(const std::string& yearText, const std::string& mon
                  c.pillarNayin[3] + kLineEnd;
 
   for (int n = 1; n <= 60; ++n) {
-    if (c.yearPillar == LunarCalendar::CycleName(n)) c.adviceText += ZodiacAdviceTexts[(n - 1) % 12];
+    if (c.yearPillar == calendar::CycleName(n)) c.adviceText += ZodiacAdviceTexts[(n - 1) % 12];
   }
   c.adviceText += ZodiacClosingNote;
   return c;

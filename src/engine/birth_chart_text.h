@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/calendar/civil_date.h"
+#include "calendar/civil_date.h"
 
 // Whether the chart could be drawn up.
 enum class BirthChartStatus {

@@ -1,6 +1,6 @@
 #include "engine/character_row.h"
 
-#include "frame/globals.h"
+#include "store/name_database.h"
 #include "store/name_database_schema.h"
 
 CharacterRow::CharacterRow(const std::string& character) {

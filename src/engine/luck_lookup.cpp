@@ -1,6 +1,6 @@
 #include "engine/luck_lookup.h"
 
-#include "frame/globals.h"
+#include "store/name_database.h"
 #include "store/name_database_schema.h"
 
 Statement QueryNumberRow(int32_t number) {

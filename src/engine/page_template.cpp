@@ -1,5 +1,7 @@
 #include "engine/page_template.h"
 
+#include "frame/text_spaces.h"
+
 void ReplaceAll(std::string* text, std::string_view from, std::string_view to) {
   if (from.empty() || text->size() < from.size()) return;
   std::string result;
@@ -15,7 +17,7 @@ void ReplaceAll(std::string* text, std::string_view from, std::string_view to) {
       i += from.size();
       copied = i;
     } else {
-      i += static_cast<unsigned char>((*text)[i]) >= 0x80 ? 2 : 1;
+      i += CharacterLengthAt(*text, i);
     }
   }
   if (!found) return;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "frame/text_spaces.h"
+
 int FindText(const std::string& text, const std::string& needle) {
   if (text.empty()) return -1;
   if (needle.empty()) return 1;
@@ -11,7 +13,7 @@ int FindText(const std::string& text, const std::string& needle) {
     if (text[i] == needle[0] && std::memcmp(text.data() + i, needle.data(), needle.size()) == 0) {
       return static_cast<int>(i) + 1;
     }
-    i += static_cast<unsigned char>(text[i]) >= 0x80 ? 2 : 1;
+    i += CharacterLengthAt(text, i);
   }
   return -1;
 }

@@ -1,8 +1,5 @@
 #include "frame/globals.h"
 
-#include "frame/modules.h"
-
-SqliteDatabase NameDatabase;
 InMemoryDll SkinModule;
 std::string configFilePath;
 std::atomic<int32_t> generationPaused{0};
@@ -10,9 +7,7 @@ std::atomic<int32_t> generationStopRequested{0};
 std::string rememberedSurname;
 int32_t skinCycleCounter = 0;
 
-namespace {
-
-void ResetOwnGlobals() {
+void ResetGlobals() {
   SkinModule = InMemoryDll();
   configFilePath.clear();
   configFilePath.shrink_to_fit();
@@ -21,16 +16,4 @@ void ResetOwnGlobals() {
   rememberedSurname.clear();
   rememberedSurname.shrink_to_fit();
   skinCycleCounter = 0;
-}
-
-}  // namespace
-
-void CreateGlobals() {
-  ResetOwnGlobals();
-  ResetModules();
-}
-
-void FreeGlobals() {
-  ResetOwnGlobals();
-  ResetModules();
 }

@@ -2,10 +2,11 @@
 
 #include <cstdlib>
 
-#include "frame/globals.h"
 #include "platform/message_box.h"
 #include "platform/program_dir.h"
 #include "platform/setting.h"
+#include "store/database_key.h"
+#include "store/name_database.h"
 #include "store/name_database_schema.h"
 #include "store/name_database_state.h"
 
@@ -24,7 +25,7 @@ void ShowLoadFailure(const std::string& text) {
 }  // namespace
 
 std::string NameDatabaseKey() {
-  return platform::SettingOr("NAMESMITH_DB_KEY", "kvq274bjnt.:.");
+  return platform::SettingOr("NAMESMITH_DB_KEY", kDefaultDatabaseKey);
 }
 
 void DatabaseThreadMain() { LoadNameDatabase(); }

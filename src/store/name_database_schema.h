@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "store/sqlite_database.h"
+#include "store/schema_statements.h"
 
 struct NameTable {
   std::string name;  // GBK, e.g. "MK_CNWord"

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "frame/globals.h"
+#include "store/name_database.h"
 
 namespace {
 

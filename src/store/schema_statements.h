@@ -6,7 +6,35 @@
 #include <string>
 #include <vector>
 
-#include "store/sqlite_database.h"
+// Column type codes (TypeName gives their names; 9 has none).
+enum ColumnTypeCode : int32_t {
+  kTypeByte = 1, kTypeSmallint = 2, kTypeInteger = 3, kTypeBigInt = 4, kTypeDecimal = 5, kTypeDouble = 6,
+  kTypeBit = 7, kTypeDateTime = 8, kTypeVarChar = 10, kTypeBlob = 11, kTypeText = 12,
+};
+
+// Column attribute bits (AttributeText gives the text of the first three).
+enum ColumnAttribute : int32_t {
+  kPrimaryKey = 1, kAutoIncrement = 2, kNotNull = 4,
+  kWithDefault = 8,  // AddColumn only: append the default text as it is
+};
+
+// CreateTrigger's event and timing codes.
+enum TriggerEvent : int32_t { kTriggerInsert = 0, kTriggerDelete = 1, kTriggerUpdate = 2, kTriggerUpdateOf = 3 };
+enum TriggerTiming : int32_t { kTriggerNoTiming = 0, kTriggerBefore = 1, kTriggerAfter = 2 };
+
+// One column of CreateTable / AddColumn.
+struct ColumnDef {
+  std::string name;
+  int32_t type_code = 0;   // see TypeName
+  int32_t size = 0;        // 0: none
+  int32_t attributes = 0;  // 1 primary key, 2 auto-increment, 4 not null (8: AddColumn default)
+  std::string default_value;
+};
+
+// "Byte", "Smallint", "Integer", ... for codes 1..8, 10..12; "" otherwise.
+std::string TypeName(int32_t type_code);
+// "Primary Key", " AutoIncrement", " Not Null" joined for bits 1, 2, 4.
+std::string AttributeText(int32_t attributes);
 
 // "create table NAME (col Type(size) Attributes Default d,col2 ...)": every
 // column writes its size in parentheses when it is not 0 (for every type),

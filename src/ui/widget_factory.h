@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/report_list_view.h"
+#include "widgets/report_list_view.h"
 
 using Handler = void (*)();
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "app/modules.h"
 #include "engine/birth_chart.h"
 #include "engine/birth_chart_tables.h"
-#include "frame/globals.h"
 #include "support/fake_forms.h"
 
 namespace {

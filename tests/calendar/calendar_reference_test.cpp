@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/calendar/civil_date.h"
-#include "platform/calendar/four_pillars.h"
-#include "platform/calendar/lunar_months.h"
-#include "platform/calendar/solar_terms.h"
+#include "calendar/civil_date.h"
+#include "calendar/four_pillars.h"
+#include "calendar/lunar_months.h"
+#include "calendar/solar_terms.h"
 
 using calendar::DateTime;
 
@@ -114,12 +114,12 @@ TEST(CalendarReference, FourPillars) {
   ASSERT_EQ(rows.size(), 600u);
   for (const std::string& row : rows) {
     DateTime dt;
-    LunarCalendar::PillarIndices ref;
+    calendar::PillarIndices ref;
     ASSERT_EQ(std::sscanf(row.c_str(), "%d-%d-%d %d:%d:%d\t%d\t%d\t%d\t%d", &dt.year, &dt.month, &dt.day, &dt.hour,
                           &dt.minute, &dt.second, &ref.year, &ref.month, &ref.day, &ref.hour),
               10);
-    LunarCalendar::PillarIndices ours;
-    ASSERT_TRUE(LunarCalendar::PillarIndicesOf(dt, &ours)) << row;
+    calendar::PillarIndices ours;
+    ASSERT_TRUE(calendar::PillarIndicesOf(dt, &ours)) << row;
     EXPECT_EQ(ours.year, ref.year) << row;
     EXPECT_EQ(ours.month, ref.month) << row;
     EXPECT_EQ(ours.day, ref.day) << row;

@@ -3,20 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "platform/calendar/lunar_calendar.h"
-#include "platform/calendar/lunar_months.h"
-#include "platform/calendar/solar_terms.h"
+#include "calendar/lunar_calendar.h"
+#include "calendar/lunar_months.h"
+#include "calendar/solar_terms.h"
 
 using calendar::DateTime;
-using LunarCalendar::CycleName;
-using LunarCalendar::FormatLunarDate;
-using LunarCalendar::ParseDateTime;
+using calendar::CycleName;
+using calendar::FormatLunarDate;
+using calendar::ParseDateTime;
 
 namespace {
 
 std::vector<std::string> Pillars(const DateTime& dt) {
   std::vector<std::string> p(4);
-  EXPECT_TRUE(LunarCalendar::FourPillars(dt, &p[0], &p[1], &p[2], &p[3]));
+  EXPECT_TRUE(calendar::FourPillars(dt, &p[0], &p[1], &p[2], &p[3]));
   return p;
 }
 
@@ -30,19 +30,19 @@ TEST(Calendar, Names) {
   EXPECT_EQ(CycleName(60), "癸亥");
   EXPECT_EQ(CycleName(0), "");
   EXPECT_EQ(CycleName(61), "");
-  for (int n = 1; n <= 60; ++n) EXPECT_EQ(LunarCalendar::CycleIndex((n - 1) % 10, (n - 1) % 12), n);
-  EXPECT_EQ(LunarCalendar::CycleIndex(0, 1), 0);
+  for (int n = 1; n <= 60; ++n) EXPECT_EQ(calendar::CycleIndex((n - 1) % 10, (n - 1) % 12), n);
+  EXPECT_EQ(calendar::CycleIndex(0, 1), 0);
 
   const char* months[] = {"正月", "二月", "三月", "四月", "五月", "六月",
                           "七月", "八月", "九月", "十月", "冬月", "腊月"};
   for (int m = 1; m <= 12; ++m) {
-    EXPECT_EQ(LunarCalendar::LunarMonthName(m, false), months[m - 1]);
-    EXPECT_EQ(LunarCalendar::LunarMonthName(m, true), std::string("闰") + months[m - 1]);
+    EXPECT_EQ(calendar::LunarMonthName(m, false), months[m - 1]);
+    EXPECT_EQ(calendar::LunarMonthName(m, true), std::string("闰") + months[m - 1]);
   }
-  EXPECT_EQ(LunarCalendar::LunarMonthName(13, false), "");
+  EXPECT_EQ(calendar::LunarMonthName(13, false), "");
 
   std::string days;
-  for (int d = 0; d <= 31; ++d) days += LunarCalendar::LunarDayName(d) + " ";
+  for (int d = 0; d <= 31; ++d) days += calendar::LunarDayName(d) + " ";
   EXPECT_EQ(days,
             " 初一 初二 初三 初四 初五 初六 初七 初八 初九 初十 十一 十二 十三 十四 十五 十六 十七 十八 十九 二十 "
             "廿一 廿二 廿三 廿四 廿五 廿六 廿七 廿八 廿九 三十  ");
@@ -65,12 +65,12 @@ TEST(Calendar, ParseDateTime) {
 
 TEST(Calendar, SupportedRange) {
   std::string y, m, d, h;
-  EXPECT_FALSE(LunarCalendar::FourPillars({1901, 2, 18, 23, 59, 59}, &y, &m, &d, &h));
+  EXPECT_FALSE(calendar::FourPillars({1901, 2, 18, 23, 59, 59}, &y, &m, &d, &h));
   EXPECT_EQ(y + m + d + h, "");
-  EXPECT_TRUE(LunarCalendar::FourPillars({1901, 2, 19, 0, 0, 0}, &y, &m, &d, &h));
-  EXPECT_TRUE(LunarCalendar::FourPillars({2100, 12, 31, 23, 0, 0}, &y, &m, &d, &h));
-  EXPECT_FALSE(LunarCalendar::FourPillars({2101, 1, 1, 0, 0, 0}, &y, &m, &d, &h));
-  EXPECT_FALSE(LunarCalendar::FourPillars({2014, 2, 30, 0, 0, 0}, &y, &m, &d, &h));
+  EXPECT_TRUE(calendar::FourPillars({1901, 2, 19, 0, 0, 0}, &y, &m, &d, &h));
+  EXPECT_TRUE(calendar::FourPillars({2100, 12, 31, 23, 0, 0}, &y, &m, &d, &h));
+  EXPECT_FALSE(calendar::FourPillars({2101, 1, 1, 0, 0, 0}, &y, &m, &d, &h));
+  EXPECT_FALSE(calendar::FourPillars({2014, 2, 30, 0, 0, 0}, &y, &m, &d, &h));
   EXPECT_EQ(FormatLunarDate({2101, 1, 1, 0, 0, 0}, "%Y%M%D"), "");
 }
 

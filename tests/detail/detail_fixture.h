@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/browser_view.h"
+#include "widgets/browser_view.h"
 #include "platform/qt_text.h"
 #include "ui/main_window_fixture.h"
 #include "ui/details/page_print.h"

@@ -5,9 +5,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/modules.h"
 #include "engine/five_grids.h"
-#include "frame/globals.h"
 #include "platform/program_dir.h"
+#include "store/name_database.h"
 #include "support/fixture_db.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/luck_score.h"
 #include "engine/score_name.h"
 #include "engine/score_verdict.h"
-#include "frame/globals.h"
 #include "name_db_fixture.h"
+#include "store/name_database.h"
 #include "store/name_database_state.h"
 
 namespace {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/modules.h"
 #include "engine/generation/poem_char_boxes.h"
 #include "engine/run_state.h"
 #include "frame/globals.h"
+#include "store/name_database.h"
 
 TEST(Globals, CreateGlobalsLeavesEveryGlobalEmpty) {
   configFilePath = "/x/config.dat";

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/modules.h"
 #include "controls/main_window_controls.h"
 #include "engine/generation/generation_char_settings.h"
-#include "frame/globals.h"
+#include "store/name_database.h"
 #include "support/fixture_db.h"
 
 namespace {

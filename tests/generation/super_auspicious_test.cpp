@@ -9,7 +9,6 @@
 #include "engine/generation/generate_names.h"
 #include "engine/generation/generation_texts.h"
 #include "engine/run_state.h"
-#include "frame/globals.h"
 #include "platform/message_box.h"
 #include "run_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <QTextDocument>
 
 #include "links_fixture.h"
-#include "platform/qt/browser_view.h"
+#include "widgets/browser_view.h"
 #include "support/local_http_server.h"
 
 namespace {

@@ -1,9 +1,10 @@
 #include "mode_fixture.h"
 
+#include "app/modules.h"
 #include "controls/main_window_controls.h"
 #include "engine/generation/generate_names.h"
-#include "frame/globals.h"
 #include "frame/split_characters.h"
+#include "store/name_database.h"
 #include "support/fixture_db.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "ui/generation/export_text.h"
 #include "ui/generation/generation_controls.h"
 #include "ui/generation/list_exports.h"
+#include "ui/main_window/exit_state.h"
 
 namespace {
 

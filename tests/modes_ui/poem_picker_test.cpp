@@ -7,7 +7,7 @@
 #include "engine/generation/poem_char_boxes.h"
 #include "frame/split_characters.h"
 #include "modes_window_fixture.h"
-#include "platform/qt/browser_view.h"
+#include "widgets/browser_view.h"
 #include "platform/qt_text.h"
 #include "ui/generation/generation_start.h"
 #include "ui/generation/poem_page.h"

@@ -13,17 +13,13 @@
 #include <vector>
 
 #include "frame/split_characters.h"
+#include "store/name_database_load.h"
 #include "store/sqlite_database.h"
 #include "store/text_conversion.h"
 
 namespace {
 
 const char kDatabasePath[] = NAMESMITH_BUILD_DIR "/data/namedata.db";
-
-std::string DatabaseKey() {
-  const char* key = std::getenv("NAMESMITH_DB_KEY");
-  return key && *key ? key : "kvq274bjnt.:.";
-}
 
 // What the scoring reads of one character.
 struct CharacterFacts {
@@ -85,7 +81,7 @@ class NameDataTest : public ::testing::Test {
   static void SetUpTestSuite() {
     if (!std::filesystem::exists(kDatabasePath)) return;
     database_ = new SqliteDatabase;
-    opened_ = database_->OpenDatabase(kDatabasePath, DatabaseKey(), false, NAMESMITH_TEST_ENGINE);
+    opened_ = database_->OpenDatabase(kDatabasePath, NameDatabaseKey(), false, NAMESMITH_TEST_ENGINE);
     if (!opened_) return;
     // The whole dictionary in one pass: the file itself carries no index.
     Statement stmt = database_->Query("select * from MK_CNWord");
@@ -178,9 +174,9 @@ TEST_F(NameDataTest, NineTablesWithTheProgramsSchema) {
 
 TEST_F(NameDataTest, TheProgramsLoadAttachesTheFileWithTheKey) {
   SqliteDatabase memory;
-  ASSERT_TRUE(memory.OpenDatabase("", DatabaseKey(), false, NAMESMITH_TEST_ENGINE));
+  ASSERT_TRUE(memory.OpenDatabase("", NameDatabaseKey(), false, NAMESMITH_TEST_ENGINE));
   std::string error;
-  ASSERT_TRUE(memory.AttachDatabase(kDatabasePath, "new_db", &error, DatabaseKey())) << error;
+  ASSERT_TRUE(memory.AttachDatabase(kDatabasePath, "new_db", &error, NameDatabaseKey())) << error;
   Statement stmt = memory.Query("select count(*) from new_db.MK_八一灵动数");
   EXPECT_EQ(memory.ColumnInt(stmt, 0), 81);
   memory.Finalize(stmt);

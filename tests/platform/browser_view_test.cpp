@@ -11,7 +11,7 @@
 
 #include <fstream>
 
-#include "platform/qt/browser_view.h"
+#include "widgets/browser_view.h"
 #include "support/local_http_server.h"
 
 namespace {

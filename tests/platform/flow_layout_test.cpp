@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "platform/qt/flow_layout.h"
+#include "widgets/flow_layout.h"
 
 namespace {
 

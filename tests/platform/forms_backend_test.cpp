@@ -17,11 +17,11 @@
 #include <thread>
 
 #include "platform/forms.h"
-#include "platform/qt/control_lookup.h"
-#include "platform/qt/enable_hold.h"
-#include "platform/qt/part_status_bar.h"
-#include "platform/qt/qt_forms_backend.h"
-#include "platform/qt/report_list_view.h"
+#include "widgets/control_lookup.h"
+#include "widgets/enable_hold.h"
+#include "widgets/part_status_bar.h"
+#include "widgets/qt_forms_backend.h"
+#include "widgets/report_list_view.h"
 #include "platform/worker_thread.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "platform/forms.h"
-#include "platform/qt/qt_forms_backend.h"
+#include "widgets/qt_forms_backend.h"
 #include "platform/qt_text.h"
 #include "platform/worker_thread.h"
 

@@ -25,10 +25,11 @@
 #include <map>
 #include <set>
 
+#include "app/modules.h"
 #include "engine/score_template.h"
 #include "frame/globals.h"
-#include "platform/qt/browser_view.h"
-#include "platform/qt/report_list_view.h"
+#include "widgets/browser_view.h"
+#include "widgets/report_list_view.h"
 #include "platform/qt_text.h"
 #include "ui/main_window_fixture.h"
 #include "ui/skins/skins.h"

@@ -13,7 +13,7 @@
 #include <QObject>
 #include <QUrl>
 
-#include "frame/program_entry.h"
+#include "app/program_entry.h"
 #include "support/local_http_server.h"
 #include "platform/media_player.h"
 #include "ui/web/english_pronunciation.h"

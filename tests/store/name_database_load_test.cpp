@@ -15,11 +15,11 @@
 #include <sstream>
 #include <thread>
 
-#include "frame/globals.h"
 #include "platform/message_box.h"
 #include "platform/native_path.h"
 #include "platform/program_dir.h"
 #include "engine/page_file.h"
+#include "store/name_database.h"
 #include "store/name_database_load.h"
 #include "store/sqlite_database.h"
 #include "store/name_database_schema.h"

@@ -50,12 +50,12 @@ TEST(SchemaStatements, CreateTrigger) {
 TEST(SchemaStatements, TypeNameAndAttributeText) {
   const char* names[] = {"", "Byte", "Smallint", "Integer", "BigInt", "Decimal", "Double", "Bit",
                          "DateTime", "", "VarChar", "Blob", "Text", ""};
-  for (int code = 0; code < 14; ++code) EXPECT_EQ(SqliteDatabase::TypeName(code), names[code]) << code;
-  EXPECT_EQ(SqliteDatabase::TypeName(-1), "");
-  EXPECT_EQ(SqliteDatabase::AttributeText(0), "");
-  EXPECT_EQ(SqliteDatabase::AttributeText(7), "Primary Key AutoIncrement Not Null");
-  EXPECT_EQ(SqliteDatabase::AttributeText(6), " AutoIncrement Not Null");
-  EXPECT_EQ(SqliteDatabase::AttributeText(8), "");
+  for (int code = 0; code < 14; ++code) EXPECT_EQ(TypeName(code), names[code]) << code;
+  EXPECT_EQ(TypeName(-1), "");
+  EXPECT_EQ(AttributeText(0), "");
+  EXPECT_EQ(AttributeText(7), "Primary Key AutoIncrement Not Null");
+  EXPECT_EQ(AttributeText(6), " AutoIncrement Not Null");
+  EXPECT_EQ(AttributeText(8), "");
 }
 
 TEST(NameDatabaseSchema, TablesColumnsAndIndexes) {

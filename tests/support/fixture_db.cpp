@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "frame/globals.h"
 #include "platform/native_path.h"
 #include "platform/program_dir.h"
+#include "store/name_database.h"
 #include "store/name_database_load.h"
 #include "store/name_database_schema.h"
 #include "support/message_recorder.h"

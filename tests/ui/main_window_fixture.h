@@ -18,17 +18,19 @@
 #include <sstream>
 #include <string>
 
+#include "app/modules.h"
 #include "controls/main_window_controls.h"
-#include "frame/globals.h"
-#include "frame/program_entry.h"
+#include "app/start_window.h"
 #include "platform/forms.h"
 #include "platform/native_path.h"
 #include "platform/process_exit.h"
 #include "platform/program_dir.h"
-#include "platform/qt/control_lookup.h"
-#include "platform/qt/report_list_view.h"
+#include "widgets/control_lookup.h"
+#include "widgets/report_list_view.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signals.h"
+#include "frame/globals.h"
+#include "store/name_database.h"
 #include "support/fixture_db.h"
 #include "support/message_recorder.h"
 #include "ui/main_window/startup_exit.h"

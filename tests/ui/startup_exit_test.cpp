@@ -19,6 +19,7 @@
 #include "engine/page_file.h"
 #include "main_window_fixture.h"
 #include "support/unreadable_file.h"
+#include "ui/main_window/exit_state.h"
 #include "ui/main_window/main_window_commands.h"
 #include "ui/main_window/settings_file.h"
 

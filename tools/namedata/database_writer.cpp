@@ -29,13 +29,13 @@ bool DatabaseWriter::Create(const std::string& path, const std::string& key, std
     return false;
   }
   if (!Exec("BEGIN", error)) return false;
-  for (const TableSpec& table : NameDatabaseTables()) {
-    if (!Exec(CreateStatement(table), error)) return false;
+  for (const NameTable& table : NameDatabaseTables()) {
+    if (!Exec(CreateTableSql(table.name, table.columns), error)) return false;
   }
   return true;
 }
 
-bool DatabaseWriter::Insert(const TableSpec& table, const std::vector<Row>& rows, std::string* error) {
+bool DatabaseWriter::Insert(const NameTable& table, const std::vector<Row>& rows, std::string* error) {
   std::string sql = std::string("insert into ") + table.name + " values (";
   for (size_t i = 0; i < table.columns.size(); ++i) sql += i ? ",?" : "?";
   sql += ")";
@@ -54,7 +54,7 @@ bool DatabaseWriter::Insert(const TableSpec& table, const std::vector<Row>& rows
       break;
     }
     for (size_t c = 0; c < row.size(); ++c) {
-      if (row[c].is_integer != table.columns[c].integer) {
+      if (row[c].is_integer != (table.columns[c].type_code == kTypeInteger)) {
         *error = std::string(table.name) + ": row " + std::to_string(r + 1) + ", column " +
                  table.columns[c].name + " has the wrong type";
         ok = false;

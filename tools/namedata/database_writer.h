@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "schema.h"
+#include "store/name_database_schema.h"
 
 struct sqlite3;
 
@@ -38,7 +38,7 @@ class DatabaseWriter {
 
   // Inserts the rows into the named table; every row has exactly the table's
   // columns, integers in Integer columns. False with a message on failure.
-  bool Insert(const TableSpec& table, const std::vector<Row>& rows, std::string* error);
+  bool Insert(const NameTable& table, const std::vector<Row>& rows, std::string* error);
 
   // Commits and closes. False with a message on failure.
   bool Finish(std::string* error);

@@ -28,18 +28,26 @@
 #include "chinese_convert.h"
 #include "database_writer.h"
 #include "own_tables.h"
-#include "schema.h"
+#include "store/database_key.h"
 #include "tang_poems.h"
 #include "tsv.h"
 #include "unihan.h"
 
 namespace {
 
-const char kDefaultKey[] = "kvq274bjnt.:.";
-
 int Fail(const std::string& message) {
   std::fprintf(stderr, "namedata_build: %s\n", message.c_str());
   return 1;
+}
+
+// The program's table of that name; aborts when there is none (a programming error).
+const NameTable& TableNamed(const std::string& name) {
+  const NameTable* table = FindNameTable(name);
+  if (table == nullptr) {
+    std::fprintf(stderr, "namedata_build: no table %s\n", name.c_str());
+    std::abort();
+  }
+  return *table;
 }
 
 }  // namespace
@@ -56,7 +64,7 @@ int main(int argc, char** argv) {
   const std::string tables_dir = options["--tables"];
   const std::string out = options["--out"];
   const char* env_key = std::getenv("NAMESMITH_DB_KEY");
-  const std::string key = env_key && *env_key ? env_key : kDefaultKey;
+  const std::string key = env_key && *env_key ? env_key : kDefaultDatabaseKey;
   std::string error;
 
   auto read_table = [&](const char* name, TsvTable* table) { return ReadTsv(tables_dir + "/" + name, table, &error); };

@@ -1,6 +1,6 @@
 // Fits the correction series that brings the program's truncated VSOP87
 // solar longitude to the precision of the IAU 2006/2000A standard model, and
-// writes it as src/platform/calendar/solar_longitude_correction.h.
+// writes it as src/calendar/solar_longitude_correction.h.
 //
 // The reference model is ERFA (the C edition of the IAU's SOFA routines,
 // Debian package liberfa-dev): Earth's position and velocity (epv00),
@@ -18,7 +18,7 @@
 // The generated text is ASCII: this file is compiled with the program's GBK
 // execution character set like every other.
 //
-//   cmake --build build --target solar_fit && build/solar_fit src/platform/calendar/solar_longitude_correction.h
+//   cmake --build build --target solar_fit && build/solar_fit src/calendar/solar_longitude_correction.h
 #include <erfa.h>
 #include <erfam.h>
 
@@ -28,7 +28,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/calendar/solar_longitude.h"
+#include "calendar/solar_longitude.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "engine/character_row.h"
 #include "engine/generation/english_name_key.h"
 #include "engine/generation/run_inputs.h"
-#include "frame/globals.h"
 #include "frame/split_characters.h"
 #include "frame/text_spaces.h"
 #include "platform/forms.h"
+#include "store/name_database.h"
 
 namespace {
 

@@ -1,11 +1,13 @@
 #include "engine/generation/english_name_key.h"
 
+#include "frame/text_spaces.h"
+
 std::string CharacterInitial(const std::string& shengmu, const std::string& pinyin) {
   std::string initial = shengmu;
   for (size_t i = 0; i < initial.size(); ++i) {
     char& c = initial[i];
     // A double-byte character is kept whole: its second byte may lie in A..Z.
-    if (static_cast<unsigned char>(c) >= 0x80) {
+    if (CharacterLengthAt(initial, i) == 2) {
       ++i;
     } else if (c >= 'A' && c <= 'Z') {
       c = static_cast<char>(c - 'A' + 'a');

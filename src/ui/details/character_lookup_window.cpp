@@ -11,12 +11,12 @@
 #include "engine/page_file.h"
 #include "frame/text_spaces.h"
 #include "platform/forms.h"
-#include "platform/qt/browser_view.h"
-#include "platform/qt/control_lookup.h"
-#include "platform/qt/owned_window.h"
+#include "widgets/browser_view.h"
+#include "widgets/control_lookup.h"
+#include "widgets/owned_window.h"
 #include "platform/qt_text.h"
 #include "ui/details/page_print.h"
-#include "ui/details/page_toolbar.h"
+#include "ui/details/page_window.h"
 #include "ui/details/pages/character_page.h"
 #include "ui/widget_factory.h"
 
@@ -25,25 +25,16 @@ using namespace lookup_controls;
 namespace {
 
 
-class WordPageWindow : public QWidget {
+class WordPageWindow : public PageWindow {
  public:
-  explicit WordPageWindow(QWidget* owner) : QWidget(owner, platform::OwnedWindowFlags()) {
-    setObjectName(platform::FromGbk(kWordPageWindow));
-    setProperty(platform::kFormNameProperty, platform::FromGbk(kWordPageForm));
-    setAttribute(Qt::WA_DeleteOnClose);
-    resize(876, 534);
-    toolbar_ = BuildPageToolbar(this, &OnWordPageToolbarClicked);
-    toolbar_->setGeometry(0, 0, 870, 28);
-    separator_ = new QGroupBox(this);
-    separator_->setObjectName(platform::FromGbk(kWordPageSeparator));
-    separator_->setGeometry(-8, 32, 888, 4);
+  explicit WordPageWindow(QWidget* owner)
+      : PageWindow(owner, kWordPageWindow, kWordPageForm, &OnWordPageToolbarClicked, kWordPageSeparator,
+                   &OnWordPageWindowResized) {
     browser_ = new platform::BrowserView(this);
     browser_->setObjectName(platform::FromGbk(kWordPageBrowser));
     browser_->setGeometry(0, 40, 864, 440);
-    status_ = new QStatusBar(this);
-    status_->setObjectName(platform::FromGbk(kWordPageStatusBar));
-    status_->setSizeGripEnabled(false);
-    KeepPageWindowWhole(this, toolbar_, browser_);
+    AddStatusBar(kWordPageStatusBar);
+    KeepWhole(browser_);
   }
 
   platform::BrowserView* Browser() const { return browser_; }
@@ -52,25 +43,11 @@ class WordPageWindow : public QWidget {
     const int w = width();
     const int h = height();
     browser_->resize(w - 1, h - 70);
-    FitPageChrome(this, toolbar_, separator_, status_);
-  }
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QWidget::resizeEvent(event);
-    OnWordPageWindowResized();
-  }
-
-  void closeEvent(QCloseEvent* event) override {
-    setObjectName(QString());  // gone for every lookup from now on
-    event->accept();
+    FitChrome();
   }
 
  private:
-  QToolBar* toolbar_;
-  QGroupBox* separator_;
   platform::BrowserView* browser_;
-  QStatusBar* status_;
 };
 
 WordPageWindow* FindWordPageWindow() {

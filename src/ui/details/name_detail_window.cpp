@@ -14,12 +14,11 @@
 #include "engine/analyze_name.h"
 #include "engine/page_file.h"
 #include "frame/split_characters.h"
-#include "platform/qt/browser_view.h"
-#include "platform/qt/control_lookup.h"
-#include "platform/qt/owned_window.h"
+#include "widgets/browser_view.h"
+#include "widgets/control_lookup.h"
 #include "platform/qt_text.h"
 #include "ui/details/page_print.h"
-#include "ui/details/page_toolbar.h"
+#include "ui/details/page_window.h"
 #include "ui/details/pages/character_page.h"
 #include "ui/details/pages/surname_page.h"
 #include "ui/texts.h"
@@ -34,19 +33,11 @@ constexpr int kSurnameTab = 5;
 
 QString DataFile(const std::string& file) { return platform::FromPath(DataFilePath(file)); }
 
-class NameDetailWindow : public QWidget {
+class NameDetailWindow : public PageWindow {
  public:
-  explicit NameDetailWindow(QWidget* owner) : QWidget(owner, platform::OwnedWindowFlags()) {
-    setObjectName(platform::FromGbk(kDetailWindow));
-    setProperty(platform::kFormNameProperty, platform::FromGbk(kDetailForm));
-    setAttribute(Qt::WA_DeleteOnClose);
-    resize(876, 534);
-
-    toolbar_ = BuildPageToolbar(this, &OnDetailToolbarClicked);
-    toolbar_->setGeometry(0, 0, 870, 28);
-    separator_ = new QGroupBox(this);
-    separator_->setObjectName(platform::FromGbk(kDetailSeparator));
-    separator_->setGeometry(-8, 32, 888, 4);
+  explicit NameDetailWindow(QWidget* owner)
+      : PageWindow(owner, kDetailWindow, kDetailForm, &OnDetailToolbarClicked, kDetailSeparator,
+                   &OnDetailWindowResized) {
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(platform::FromGbk(kDetailTabs));
     tabs_->setGeometry(3, 42, 864, 440);
@@ -57,11 +48,9 @@ class NameDetailWindow : public QWidget {
       browsers_[tab]->setGeometry(0, 0, 849, 403);
       tabs_->addTab(page, QString());
     }
-    status_ = new QStatusBar(this);
-    status_->setObjectName(platform::FromGbk(kDetailStatusBar));
-    status_->setSizeGripEnabled(false);
+    AddStatusBar(kDetailStatusBar);
     ResetToOpeningState();
-    KeepPageWindowWhole(this, toolbar_, tabs_);
+    KeepWhole(tabs_);
     connect(tabs_, &QTabWidget::currentChanged, this, [](int tab) { OnDetailTabChanged(tab); });
   }
 
@@ -91,28 +80,12 @@ class NameDetailWindow : public QWidget {
     const int h = height();
     tabs_->resize(w - 1, h - 70);
     for (platform::BrowserView* browser : browsers_) browser->resize(w - 8, h - 104);
-    FitPageChrome(this, toolbar_, separator_, status_);
-  }
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QWidget::resizeEvent(event);
-    OnDetailWindowResized();
-  }
-
-  void closeEvent(QCloseEvent* event) override {
-    // From here on the window is gone for every lookup; the deferred delete
-    // (WA_DeleteOnClose) only frees it.
-    setObjectName(QString());
-    event->accept();
+    FitChrome();
   }
 
  private:
-  QToolBar* toolbar_;
-  QGroupBox* separator_;
   QTabWidget* tabs_;
   std::array<platform::BrowserView*, kTabCount> browsers_{};
-  QStatusBar* status_;
 };
 
 NameDetailWindow* DetailWindow() {

@@ -16,7 +16,7 @@
 #include "frame/show_message.h"
 #include "frame/text_spaces.h"
 #include "platform/forms.h"
-#include "platform/qt/control_lookup.h"
+#include "widgets/control_lookup.h"
 #include "platform/qt_text.h"
 #include "ui/lists/name_list_details.h"
 #include "ui/texts.h"

@@ -1,6 +1,6 @@
 #include "ui/details/page_print.h"
 
-#include "platform/qt/browser_view.h"
+#include "widgets/browser_view.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "controls/main_window_controls.h"
 #include "engine/generation/generation_thread.h"
 #include "platform/forms.h"
-#include "ui/main_window/startup_exit.h"
+#include "ui/main_window/exit_state.h"
 
 namespace {
 

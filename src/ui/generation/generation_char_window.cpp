@@ -17,7 +17,7 @@
 #include "frame/text_spaces.h"
 #include "platform/forms.h"
 #include "platform/message_box.h"
-#include "platform/qt/control_lookup.h"
+#include "widgets/control_lookup.h"
 #include "platform/qt_text.h"
 #include "ui/generation/generation_control_texts.h"
 #include "ui/texts.h"

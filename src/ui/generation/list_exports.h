@@ -6,7 +6,7 @@
 //
 // An export writes the rows the list held when it began (a run started or
 // resumed meanwhile may change the list, not the file). While it runs, its
-// button stays disabled (see platform/qt/enable_hold.h) and a second click on
+// button stays disabled (see widgets/enable_hold.h) and a second click on
 // it starts nothing; the button counts the rows still to go and events are
 // let in at most every 50 ms, not per row. An empty first column ends the
 // export after its row. When the program begins to end during an export, the

@@ -8,7 +8,7 @@
 #include "controls/candidate_window_controls.h"
 #include "engine/generation/name_list_row.h"
 #include "platform/forms.h"
-#include "platform/qt/control_lookup.h"
+#include "widgets/control_lookup.h"
 #include "platform/qt_text.h"
 #include "ui/generation/list_exports.h"
 #include "ui/lists/name_list_details.h"

@@ -9,7 +9,7 @@
 #include "engine/generation/name_list_row.h"
 #include "engine/generation/run_inputs.h"
 #include "platform/forms.h"
-#include "platform/qt/control_lookup.h"
+#include "widgets/control_lookup.h"
 #include "platform/qt_text.h"
 #include "ui/lists/candidate_entry.h"
 #include "ui/main_window/main_window.h"

@@ -1,11 +1,12 @@
 #include "ui/main_window/candidate_record.h"
 
+#include "frame/text_spaces.h"
+
 std::vector<std::string> SplitAtCharacter(const std::string& text, char separator) {
   std::vector<std::string> pieces;
   std::string piece;
   for (size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x80 && i + 1 < text.size()) {
+    if (CharacterLengthAt(text, i) == 2) {
       piece.append(text, i, 2);
       ++i;
     } else if (text[i] == separator) {

@@ -10,26 +10,13 @@
 #include <QVBoxLayout>
 
 #include "controls/main_window_controls.h"
-#include "platform/qt/part_status_bar.h"
+#include "widgets/part_status_bar.h"
 #include "platform/qt_text.h"
 #include "ui/main_window/main_window_commands.h"
+#include "ui/main_window/progress_panel.h"
 #include "ui/main_window/startup_exit.h"
 
 using namespace main_controls;
-
-QIcon StatusImage(int index) {
-  static const QColor colours[] = {QColor(0x4c, 0xaf, 0x50), QColor(0xe5, 0x39, 0x35), QColor(0x8e, 0x24, 0xaa),
-                                   QColor(0x1e, 0x88, 0xe5), QColor(0xfb, 0x8c, 0x00), QColor(0x00, 0x89, 0x7b),
-                                   QColor(0xfd, 0xd8, 0x35)};
-  QPixmap pixmap(16, 16);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setBrush(colours[(index % 7 + 7) % 7]);
-  painter.setPen(Qt::NoPen);
-  painter.drawEllipse(2, 2, 12, 12);
-  return QIcon(pixmap);
-}
 
 MainWindow::MainWindow() {
   setObjectName(platform::FromGbk(kMainWindow));
@@ -82,17 +69,10 @@ QWidget* MainWindow::BuildProgressPanel(QWidget* parent) {
   // Fixed, so that the run's progress texts change only the panel: a panel
   // that could grow would have every new text lay out the whole window again.
   panel->setFixedSize(616, 52);
-  auto* layout = new QHBoxLayout(panel);
-  auto* picture = new QLabel(panel);
-  picture->setObjectName(platform::FromGbk(kProgressPicture));
-  picture->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(32, 32));
-  layout->addWidget(picture);
-  auto* label = new QLabel(QStringLiteral(u"正在生成,请稍等1-15分钟,你可以最小化窗口......"), panel);
-  label->setObjectName(platform::FromGbk(kStatusLabel));
-  layout->addWidget(label, 1);
+  QLabel* label = AddWaitingPictureAndText(panel, kProgressPicture, kStatusLabel);
   // The label keeps the place the layout gives it, so that a new progress
   // text only repaints it instead of laying the panel out again.
-  layout->activate();
+  panel->layout()->activate();
   label->setFixedSize(label->size());
   panel->hide();
   return panel;
@@ -104,11 +84,6 @@ void MainWindow::CenterProgressPanel() {
   progress_panel_->move((area->width() - progress_panel_->width()) / 2,
                         (area->height() - progress_panel_->height()) / 2);
   progress_panel_->raise();
-}
-
-void MainWindow::SetModeHint(int icon, const QString& hint) {
-  status_bar_->SetPartIcon(0, StatusImage(icon));
-  status_bar_->SetPartText(0, hint);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -23,10 +23,6 @@ class MainWindow : public QMainWindow {
   // The hidden pop-up menu 记录列表菜单 of the result lists.
   QMenu* ListMenu() const { return list_menu_; }
 
-  // Part 0 of the status bar: the icon of the status image list at `icon`
-  // and `hint`.
-  void SetModeHint(int icon, const QString& hint);
-
  protected:
   // Closing the window runs the exit sequence, which ends the program.
   void closeEvent(QCloseEvent* event) override;
@@ -50,6 +46,3 @@ class MainWindow : public QMainWindow {
   QWidget* progress_panel_ = nullptr;
   platform::PartStatusBar* status_bar_ = nullptr;
 };
-
-// The icon of the status bar's image list at `index` (one per mode).
-QIcon StatusImage(int index);

@@ -8,12 +8,11 @@
 #include "controls/name_score_window_controls.h"
 #include "frame/show_message.h"
 #include "platform/forms.h"
-#include "platform/qt/control_lookup.h"
-#include "platform/qt/owned_window.h"
+#include "widgets/control_lookup.h"
+#include "widgets/owned_window.h"
 #include "platform/qt_text.h"
 #include "ui/details/character_lookup_window.h"
 #include "ui/main_window/date_lists.h"
-#include "ui/main_window/main_window.h"
 #include "ui/main_window/settings_file.h"
 #include "ui/details/name_score_window.h"
 #include "ui/main_window/startup_exit.h"
@@ -26,7 +25,7 @@ namespace score = name_score_controls;
 
 namespace {
 
-MainWindow* Main() { return qobject_cast<MainWindow*>(platform::FindWindowByName(platform::FromGbk(kMainWindow))); }
+QWidget* Main() { return platform::FindWindowByName(platform::FromGbk(kMainWindow)); }
 
 QComboBox* Combo(const std::string& window, const std::string& name) {
   return platform::FindControlAs<QComboBox>(platform::FromGbk(window), platform::FromGbk(name));
@@ -74,10 +73,6 @@ void OpenNameScoreWindow() {
   }
 }
 
-void SetHint(int icon, const char16_t* hint) {
-  if (MainWindow* main = Main()) main->SetModeHint(icon, QString::fromUtf16(hint));
-}
-
 }  // namespace
 
 void OnToolbarCommand(int position) {
@@ -116,18 +111,6 @@ void OnNameScoreMenuSelected() { OnToolbarCommand(4); }
 void OnNameRecordsMenuSelected() { OnToolbarCommand(6); }
 void OnDictionaryMenuSelected() { OnToolbarCommand(8); }
 void OnExitSelected() { OnMainWindowDestroying(); }
-
-void OnClassicModeClicked() { SetHint(0, u"高速生成,以好听为主,不考虑名字的五行数理等因素"); }
-void OnHighScoreModeClicked() {
-  SetHint(1, u"取二字名能生成10000个90分以上的高分姓名,取单字名或指定辈份的最多只能生成一千多个名字并且分数可能不高");
-}
-void OnPoemModeClicked() { SetHint(2, u"使用近3000位诗人的数十万诗词进行组合起名"); }
-void OnCombinationModeClicked() { SetHint(3, u"使用您自定义的字进行组合起名"); }
-void OnNicknameModeClicked() { SetHint(4, u"小名即为乳名,以好听为主,侧重好记好听顺口,评分不用考虑"); }
-void OnEnglishModeClicked() { SetHint(5, u"有了中文名之后,还应该给宝宝起个英文名字,向国际化接轨"); }
-void OnSuperAuspiciousModeClicked() {
-  SetHint(6, u"系统将在1000万个名字中提取超吉名字,起名时间较长,并且不考虑单字名");
-}
 
 void OnMainTabEvent() {}
 void OnSuperMenuEvent() {}

@@ -1,5 +1,5 @@
 // The main window's toolbar dispatcher, the items of its first menu and the
-// mode radio buttons' handlers.
+// events with no behaviour.
 #pragma once
 
 // Toolbar positions 0 (模式选择), 2 (生辰八字), 4 (姓名评分), 6 (备选名字)
@@ -16,15 +16,6 @@ void OnNameScoreMenuSelected();
 void OnNameRecordsMenuSelected();
 void OnDictionaryMenuSelected();
 void OnExitSelected();
-
-// Mode radio buttons: each puts its icon and hint into part 0 of 状态条1.
-void OnClassicModeClicked();
-void OnHighScoreModeClicked();
-void OnPoemModeClicked();
-void OnCombinationModeClicked();
-void OnNicknameModeClicked();
-void OnEnglishModeClicked();
-void OnSuperAuspiciousModeClicked();
 
 // Events with no behaviour.
 void OnMainTabEvent();

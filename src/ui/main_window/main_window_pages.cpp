@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "controls/main_window_controls.h"
-#include "platform/qt/browser_view.h"
-#include "platform/qt/flow_layout.h"
+#include "widgets/browser_view.h"
+#include "widgets/flow_layout.h"
 #include "platform/qt_text.h"
 #include "ui/generation/element_filter_masters.h"
 #include "ui/web/english_pronunciation.h"
@@ -21,6 +21,7 @@
 #include "ui/generation/list_exports.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/main_window_commands.h"
+#include "ui/main_window/mode_buttons.h"
 #include "ui/lists/name_list_details.h"
 #include "ui/generation/poem_picker.h"
 #include "ui/lists/result_lists.h"

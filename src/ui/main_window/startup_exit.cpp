@@ -20,19 +20,21 @@
 #include "platform/native_path.h"
 #include "platform/process_exit.h"
 #include "platform/program_dir.h"
-#include "platform/qt/browser_view.h"
-#include "platform/qt/control_lookup.h"
+#include "widgets/browser_view.h"
+#include "widgets/control_lookup.h"
 #include "platform/qt_text.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signals.h"
-#include "platform/web_site.h"
+#include "ui/web/web_site.h"
+#include "store/name_database.h"
 #include "store/name_database_load.h"
 #include "ui/generation/active_run.h"
 #include "ui/details/birth_chart_window.h"
 #include "ui/lists/candidate_names_window.h"
 #include "ui/main_window/date_lists.h"
+#include "ui/main_window/exit_state.h"
 #include "ui/generation/generation_char_window.h"
-#include "ui/main_window/main_window_commands.h"
+#include "ui/main_window/mode_buttons.h"
 #include "ui/main_window/settings_file.h"
 #include "ui/skins/skins.h"
 #include "ui/texts.h"
@@ -48,7 +50,6 @@ namespace {
 // The state of the main window's life: a refused second instance runs no
 // exit sequence, and the exit sequence runs once.
 bool startupRefused = false;
-bool exitSequenceDone = false;
 // True from the exit's start until its steps have run (they wait for open
 // boxes to close first).
 bool exitStepsPending = false;
@@ -155,8 +156,8 @@ void RunExitSteps() {
 }  // namespace
 
 void OnMainWindowDestroying() {
-  if (startupRefused || exitSequenceDone) return;
-  exitSequenceDone = true;
+  if (startupRefused || ExitSequenceStarted()) return;
+  SetExitSequenceStarted(true);
   exitStepsPending = true;
   // The waits below process events: the window takes no input meanwhile, so
   // nothing can start new work while the program ends.
@@ -171,14 +172,9 @@ void OnMainWindowDestroying() {
 
 bool ExitStepsPending() { return exitStepsPending; }
 
-bool ExitSequenceStarted() { return exitSequenceDone; }
-
 void ResetMainWindowLifeState() {
   startupRefused = false;
-  exitSequenceDone = false;
+  SetExitSequenceStarted(false);
   exitStepsPending = false;
   platform::ShowWorkerMessageBoxesAgain();
 }
-
-void OnWaitingWindowDestroying() {}
-void OnWaitingPanelPressed() {}

@@ -38,14 +38,6 @@ void OnMainWindowDestroying();
 // boxes to return: the main window must stay until the steps have run.
 bool ExitStepsPending();
 
-// True once the exit sequence has begun (it runs its waits with the window
-// disabled; a handler that was itself waiting must start nothing afterwards).
-bool ExitSequenceStarted();
-
 // Forgets a refused start-up and a finished exit sequence, so a new main
 // window starts and ends as the first one does.
 void ResetMainWindowLifeState();
-
-// The waiting window's events; neither does anything of its own.
-void OnWaitingWindowDestroying();
-void OnWaitingPanelPressed();

@@ -7,10 +7,10 @@
 #include <QStyle>
 
 #include "controls/waiting_window_controls.h"
-#include "platform/qt/control_lookup.h"
-#include "platform/qt/owned_window.h"
+#include "widgets/control_lookup.h"
+#include "widgets/owned_window.h"
 #include "platform/qt_text.h"
-#include "ui/main_window/startup_exit.h"
+#include "ui/main_window/progress_panel.h"
 
 using namespace waiting_controls;
 
@@ -28,14 +28,7 @@ class WaitingWindow : public QWidget {
     auto* panel = new Panel(this);
     panel->setObjectName(platform::FromGbk(kWaitingPanel));
     layout->addWidget(panel);
-    auto* panel_layout = new QHBoxLayout(panel);
-    auto* picture = new QLabel(panel);
-    picture->setObjectName(platform::FromGbk(kWaitingPicture));
-    picture->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(32, 32));
-    panel_layout->addWidget(picture);
-    auto* label = new QLabel(QStringLiteral(u"正在生成,请稍等1-15分钟,你可以最小化窗口......"), panel);
-    label->setObjectName(platform::FromGbk(kWaitingLabel));
-    panel_layout->addWidget(label, 1);
+    AddWaitingPictureAndText(panel, kWaitingPicture, kWaitingLabel);
   }
   ~WaitingWindow() override { OnWaitingWindowDestroying(); }
 
@@ -59,3 +52,6 @@ QWidget* LoadWaitingWindow(QWidget* owner) {
   window->show();
   return window;
 }
+
+void OnWaitingWindowDestroying() {}
+void OnWaitingPanelPressed() {}

@@ -6,3 +6,7 @@ class QWidget;
 
 // Loads the window, not modal, owned by `owner`, and shows it.
 QWidget* LoadWaitingWindow(QWidget* owner);
+
+// The waiting window's events; neither does anything of its own.
+void OnWaitingWindowDestroying();
+void OnWaitingPanelPressed();

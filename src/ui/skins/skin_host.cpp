@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/qt/application_style.h"
+#include "widgets/application_style.h"
 #include "ui/skins/skin_kit.h"
 
 int32_t SkinHostSetStyleSheet(const char* sheet, uint32_t length) {

@@ -5,9 +5,9 @@
 
 #include "controls/about_window_controls.h"
 #include "platform/qt_text.h"
-#include "platform/web_site.h"
+#include "ui/web/web_site.h"
+#include "ui/web/site_pages.h"
 #include "ui/web/site_paths.h"
-#include "ui/web/web_links.h"
 #include "ui/widget_factory.h"
 
 using namespace about_controls;

@@ -1,12 +1,12 @@
 #include "ui/web/consultation_window.h"
 
 #include "controls/consultation_window_controls.h"
-#include "platform/qt/browser_view.h"
-#include "platform/qt/control_lookup.h"
-#include "platform/qt/owned_window.h"
+#include "widgets/browser_view.h"
+#include "widgets/control_lookup.h"
+#include "widgets/owned_window.h"
 #include "platform/qt_text.h"
+#include "ui/web/site_pages.h"
 #include "ui/web/site_paths.h"
-#include "ui/web/web_links.h"
 
 using namespace consultation_controls;
 

@@ -1,29 +1,13 @@
 #include "ui/web/web_links.h"
 
 #include "controls/main_window_controls.h"
-#include "frame/show_message.h"
-#include "platform/message_box.h"
-#include "platform/qt/control_lookup.h"
+#include "widgets/control_lookup.h"
 #include "platform/qt_text.h"
-#include "platform/shell_open.h"
-#include "platform/web_site.h"
 #include "ui/web/about_window.h"
 #include "ui/web/consultation_window.h"
+#include "ui/web/site_pages.h"
 #include "ui/web/site_paths.h"
 #include "ui/texts.h"
-
-namespace {
-
-constexpr char kNoBrowser[] = "无法启动浏览器，请手动打开网址：\r\n";
-
-}  // namespace
-
-std::string SitePageAddress(const char* path) { return platform::WebSiteAddress() + path; }
-
-void OpenSitePage(const char* path) {
-  const std::string address = SitePageAddress(path);
-  if (!platform::OpenInBrowser(address)) ShowMessage(kNoBrowser + address, platform::kMbOk | platform::kMbIconWarning);
-}
 
 void OnPregnancyPrepSelected() { OpenSitePage(kPregnancyPrepPath); }
 void OnPregnancyWikiSelected() { OpenSitePage(kPregnancyWikiPath); }

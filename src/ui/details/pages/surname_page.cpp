@@ -2,7 +2,7 @@
 
 #include "engine/page_file.h"
 #include "engine/page_template.h"
-#include "frame/globals.h"
+#include "store/name_database.h"
 
 namespace {
 

@@ -1,3 +1,0 @@
-#include "frame/program_entry.h"
-
-int main(int argc, char** argv) { return ProgramEntry(argc, argv); }

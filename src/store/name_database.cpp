@@ -1,0 +1,3 @@
+#include "store/name_database.h"
+
+SqliteDatabase NameDatabase;
