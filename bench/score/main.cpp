@@ -79,7 +79,6 @@ int main(int argc, char** argv) {
 
   // The candidates exist before scoring, as in a run.
   auto start = std::chrono::steady_clock::now();
-  RunGivenNames.reserve(limit);
   for (size_t k = 0; k < pool && RunGivenNames.size() < limit; ++k) {
     for (size_t l = 0; l < pool && RunGivenNames.size() < limit; ++l) {
       RunGivenNames.push_back(CharacterPool[k] + CharacterPool[l]);

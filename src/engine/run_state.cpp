@@ -2,7 +2,7 @@
 
 TextArray CharacterPool;
 CharacterInfoTable CharacterTable;
-TextArray RunGivenNames;
+CandidateNames RunGivenNames;
 
 namespace {
 constexpr int kKeyCount = 1 << 16;
@@ -13,7 +13,6 @@ void ResetRunState() {
   CharacterPool.shrink_to_fit();
   CharacterTable.Clear();
   RunGivenNames.clear();
-  RunGivenNames.shrink_to_fit();
 }
 
 void CharacterInfoTable::Reset(size_t count) {

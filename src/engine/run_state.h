@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/candidate_names.h"
 #include "frame/split_characters.h"
 
 // One pool character with its MK_CNWord data (strokes and element). A record
@@ -69,7 +70,7 @@ extern TextArray CharacterPool;
 extern CharacterInfoTable CharacterTable;
 
 // The candidate given names of the run, in scoring order.
-extern TextArray RunGivenNames;
+extern CandidateNames RunGivenNames;
 
 // Empties CharacterPool, CharacterTable and RunGivenNames and releases their
 // memory.

@@ -113,10 +113,9 @@ TEST(RunFrame, ScoringModesRefuseAFamilyNameTheDictionaryCannotScore) {
 
 // An allocation that fails anywhere in a run ends the run with a box, not
 // the program, and the mode's controls come back as after its end steps.
-// Every character of the boys' pool is usable here, so the candidates of a
-// two-character run need far more than the largest block allowed: the
-// high-score run asks for room for all its pairs at once, the
-// super-auspicious run grows its list pair by pair.
+// Every character of the boys' pool is usable here, so a two-character run
+// has millions of candidates; the scoring loop's block of candidates scored
+// ahead then needs more than the largest block allowed.
 TEST(RunFrame, AnAllocationFailureEndsTheRunWithAMessage) {
   const char* const elements[] = {"金", "木", "水", "火", "土"};
   for (const std::string* radio : {&kHighScoreRadio, &kSuperAuspiciousRadio}) {
@@ -133,7 +132,7 @@ TEST(RunFrame, AnAllocationFailureEndsTheRunWithAMessage) {
       fixture.Control(std::string("选择框_") + element + "2").text = element;
     }
     {
-      const ScopedAllocationLimit limit(16 << 20);
+      const ScopedAllocationLimit limit(256 << 10);
       GenerateNames();
     }
     EXPECT_EQ(fixture.messages.Texts(), std::vector<std::string>{texts::kOutOfMemory});

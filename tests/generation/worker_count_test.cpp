@@ -59,7 +59,7 @@ RunOutcome RunWith(size_t workers, RunFixture& fixture, const std::string& list)
   GenerateNames();
   SetScoringWorkerCount(0);
   fixture.forms.on_append = nullptr;
-  outcome.candidates = RunGivenNames;
+  outcome.candidates = ToTextArray(RunGivenNames);
   outcome.listed = fixture.Rows(list);
   outcome.messages = fixture.messages.Texts();
   outcome.status = fixture.Control(kStatusBar).status_parts[0];

@@ -31,7 +31,7 @@ void BeginRun() {
   forms::SetEnabled(kMainWindow, kModeMenuItem, false);
   // The run state of the previous run goes; its memory goes with it.
   TextArray().swap(CharacterPool);
-  TextArray().swap(RunGivenNames);
+  RunGivenNames.clear();
 }
 
 void EndRun() {
@@ -74,7 +74,7 @@ void RunModes(GenerationRun& run) {
   try {
     RunModeBlocks(modes, run);
   } catch (const std::bad_alloc&) {
-    TextArray().swap(RunGivenNames);
+    RunGivenNames.clear();
     TextArray().swap(CharacterPool);
     CharacterTable.Clear();
     for (auto& mode : modes) {

@@ -29,7 +29,6 @@ bool VisitUsableElements(Append append) {
 
 bool BuildPairCandidates(const GenerationRun& run) {
   forms::SetText(main_controls::kMainWindow, main_controls::kStatusLabel, run_texts::kCountingNames);
-  const size_t pool_size = CharacterPool.size();
 
   if (run.nameLength != 2) {
     // Nothing more of the mode's work happens once a stop is requested, the
@@ -40,11 +39,12 @@ bool BuildPairCandidates(const GenerationRun& run) {
   }
 
   if (GenerationCharSettings.Get().anyFixed == 0 || !IsTicked(main_controls::kHighScoreRadio)) {
-    RunGivenNames.reserve(RunGivenNames.size() + pool_size * pool_size);
-    return VisitUsableElements([pool_size](size_t k) {
-      const std::string& first = CharacterPool[k];
-      for (size_t l = 0; l < pool_size; ++l) RunGivenNames.push_back(first + CharacterPool[l]);
-    });
+    // Every usable element is paired with the whole pool; the pairs already
+    // found stay when a stop ends the visit.
+    TextArray firsts;
+    const bool went_through = VisitUsableElements([&firsts](size_t k) { firsts.push_back(CharacterPool[k]); });
+    RunGivenNames.AppendPairs(firsts, CharacterPool);
+    return went_through;
   }
 
   // A fixed character is in force: it stands in its place of every name.

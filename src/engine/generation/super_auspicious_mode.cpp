@@ -108,11 +108,8 @@ class SuperAuspiciousMode : public NamingMode {
     // The masters are read again for the pairing.
     const bool position_pairs = IsTicked(kSecondCharMaster) || IsTicked(kThirdCharMaster);
     const bool all_pairs = IsTicked(kMustHaveMaster) || IsTicked(kMustNotHaveMaster);
-    RunGivenNames.reserve(RunGivenNames.size() +
-                          (position_pairs ? second_char_set_.size() * third_char_set_.size() : 0) +
-                          (all_pairs ? all_char_set_.size() * all_char_set_.size() : 0));
-    if (position_pairs) AppendPairs(second_char_set_, third_char_set_);
-    if (all_pairs) AppendPairs(all_char_set_, all_char_set_);
+    if (position_pairs) RunGivenNames.AppendPairs(second_char_set_, third_char_set_);
+    if (all_pairs) RunGivenNames.AppendPairs(all_char_set_, all_char_set_);
     return true;
   }
 
@@ -145,14 +142,6 @@ class SuperAuspiciousMode : public NamingMode {
   }
 
  private:
-  // Appends a + b for every a of `firsts` and every b of `seconds`, in order.
-  static void AppendPairs(const TextArray& firsts, const TextArray& seconds) {
-    for (const std::string& a : firsts) {
-      for (const std::string& b : seconds) RunGivenNames.push_back(a + b);
-      RunYield();
-    }
-  }
-
   // The pool characters whose element suits the given name's first character,
   // its second, and every character.
   TextArray second_char_set_;
