@@ -9,9 +9,10 @@
 
 namespace platform {
 
-// True when a child process (a fork of this one) loads the shared object at
-// `native_path` (the file system's form) with dlopen and ends normally within
-// a few seconds. False when the child crashes, reports that the load failed,
+// True when a child process (this executable started afresh, which loads the
+// library before its own code runs) loads the shared object at `native_path`
+// (the file system's form) with dlopen and ends normally within a few
+// seconds. False when the child crashes, reports that the load failed,
 // hangs (it is then killed) or cannot be started. The library's constructors
 // run in the child as well.
 bool LoadsInChildProcess(const std::string& native_path);
