@@ -76,7 +76,19 @@ void SaveShot(QWidget* window, const QString& name) {
   if (!dir.isEmpty()) window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-class WindowFitTest : public MainWindowTest {};
+class WindowFitTest : public MainWindowTest {
+ protected:
+  // The main window as the program opens it (in the start-up skin, the
+  // database loaded), shown; null when it did not open.
+  QWidget* StartShownMainWindow() {
+    LoadSkinModule();
+    LoadStartWindow();
+    databaseLoadThread.WaitProcessingEvents();
+    QWidget* main = Window("TalvoRarUzuMain");
+    if (main != nullptr) main->show();
+    return main;
+  }
+};
 
 // Sizes depend on the skin's metrics: the test runs without a skin and under
 // the start-up skin, the dark one and the red one.
@@ -125,12 +137,8 @@ TEST_F(WindowFitTest, MainWindowShowsEveryControlWholeAtItsFormSize) {
 // Every window with labels, opened as the program opens it (in the start-up
 // skin), the main window's progress box shown as a run shows it.
 TEST_F(WindowFitTest, EveryLabelOfEveryWindowShowsItsWholeText) {
-  LoadSkinModule();
-  LoadStartWindow();
-  databaseLoadThread.WaitProcessingEvents();
-  QWidget* main = Window("TalvoRarUzuMain");
+  QWidget* main = StartShownMainWindow();
   ASSERT_NE(main, nullptr);
-  main->show();
   forms::SetVisible(Main(), "外形框_运行过程显示", true);
   OnToolbarCommand(2);  // 生辰八字
   OnToolbarCommand(4);  // 姓名评分
@@ -161,12 +169,8 @@ TEST_F(WindowFitTest, EveryLabelOfEveryWindowShowsItsWholeText) {
 // controls still show as whole inside it as when it opened (in the start-up
 // skin, every window open as the program opens it).
 TEST_F(WindowFitTest, EveryResizableWindowKeepsItsControlsWholeAtItsLeastSize) {
-  LoadSkinModule();
-  LoadStartWindow();
-  databaseLoadThread.WaitProcessingEvents();
-  QWidget* main = Window("TalvoRarUzuMain");
+  QWidget* main = StartShownMainWindow();
   ASSERT_NE(main, nullptr);
-  main->show();
   OnToolbarCommand(2);  // 生辰八字
   OnToolbarCommand(4);  // 姓名评分
   OnToolbarCommand(6);  // 备选名字
