@@ -15,11 +15,12 @@
 #include <string>
 
 #include "../support/peak_memory.h"
+#include "app/modules.h"
 #include "controls/candidate_window_controls.h"
 #include "frame/globals.h"
 #include "platform/forms.h"
 #include "platform/program_dir.h"
-#include "platform/qt/qt_forms_backend.h"
+#include "widgets/qt_forms_backend.h"
 #include "ui/lists/candidate_names_window.h"
 #include "ui/main_window/settings_file.h"
 

@@ -5,6 +5,7 @@
 #include "engine/five_grids.h"
 #include "engine/luck_score.h"
 #include "frame/globals.h"
+#include "store/name_database.h"
 #include "store/name_database_schema.h"
 
 namespace {

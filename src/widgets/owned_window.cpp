@@ -1,4 +1,4 @@
-#include "platform/qt/owned_window.h"
+#include "widgets/owned_window.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
-#include "platform/qt/qt_translations.h"
+#include "widgets/qt_translations.h"
 
 namespace {
 
