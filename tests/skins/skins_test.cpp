@@ -31,7 +31,7 @@
 #include "widgets/browser_view.h"
 #include "widgets/report_list_view.h"
 #include "platform/qt_text.h"
-#include "ui/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "ui/skins/skins.h"
 
 namespace {

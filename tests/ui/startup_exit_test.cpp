@@ -17,7 +17,7 @@
 #include <functional>
 
 #include "engine/page_file.h"
-#include "main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "support/unreadable_file.h"
 #include "ui/main_window/exit_state.h"
 #include "ui/main_window/main_window_commands.h"
