@@ -7,7 +7,7 @@
 #include "engine/birth_chart_text.h"
 #include "platform/qt_text.h"
 #include "ui/main_window/main_window_commands.h"
-#include "ui/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 
 namespace {
 

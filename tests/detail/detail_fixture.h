@@ -13,7 +13,7 @@
 
 #include "widgets/browser_view.h"
 #include "platform/qt_text.h"
-#include "ui/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "ui/details/page_print.h"
 
 class DetailTest : public MainWindowTest {

@@ -25,49 +25,41 @@ TextArray Names(std::string_view list) {
   return names;
 }
 
-TEST(NamePools, CharacterPools) {
+// Every pool in one table: the character pools are cut into characters, the
+// given-name lists at their commas (each name then two characters).
+TEST(NamePools, EveryPoolHoldsItsPieces) {
   const struct {
+    const char* name;
     std::string_view pool;
+    bool comma_separated;
     size_t bytes, count, distinct;
     const char* first;
     const char* last;
   } cases[] = {
-      {MaleNameChars, 3708, 1854, 1854, "湛", "苗"},
-      {FemaleNameChars, 1946, 973, 973, "筠", "苓"},
-      {NicknameChars, 5654, 2827, 2124, "湛", "苓"},
+      {"MaleNameChars", MaleNameChars, false, 3708, 1854, 1854, "湛", "苗"},
+      {"FemaleNameChars", FemaleNameChars, false, 1946, 973, 973, "筠", "苓"},
+      {"NicknameChars", NicknameChars, false, 5654, 2827, 2124, "湛", "苓"},
+      {"MaleGivenNames", MaleGivenNames, true, 14550, 2910, 2878, "博涛", "翰波"},
+      {"FemaleGivenNames", FemaleGivenNames, true, 10670, 2134, 2091, "梦璐", "晓梅"},
   };
   for (const auto& c : cases) {
-    TextArray pieces = Characters(c.pool);
+    SCOPED_TRACE(c.name);
+    const TextArray pieces = c.comma_separated ? Names(c.pool) : Characters(c.pool);
+    const size_t characters_per_piece = c.comma_separated ? 2 : 1;
     EXPECT_EQ(c.pool.size(), c.bytes);
+    if (c.comma_separated) {
+      EXPECT_EQ(c.pool.back(), ',');
+    }
     ASSERT_EQ(pieces.size(), c.count);
     EXPECT_EQ(std::set<std::string>(pieces.begin(), pieces.end()).size(), c.distinct);
     EXPECT_EQ(pieces.front(), c.first);
     EXPECT_EQ(pieces.back(), c.last);
-    for (const std::string& piece : pieces) ASSERT_EQ(piece.size(), 2u);
+    for (const std::string& piece : pieces) {
+      ASSERT_EQ(piece.size(), 2 * characters_per_piece) << piece;
+      ASSERT_EQ(Characters(piece).size(), characters_per_piece) << piece;
+    }
   }
   EXPECT_EQ(NicknameChars, std::string(MaleNameChars) + std::string(FemaleNameChars));
-}
-
-TEST(NamePools, GivenNameLists) {
-  const struct {
-    std::string_view list;
-    size_t bytes, count, distinct;
-    const char* first;
-    const char* last;
-  } cases[] = {
-      {MaleGivenNames, 14550, 2910, 2878, "博涛", "翰波"},
-      {FemaleGivenNames, 10670, 2134, 2091, "梦璐", "晓梅"},
-  };
-  for (const auto& c : cases) {
-    TextArray names = Names(c.list);
-    EXPECT_EQ(c.list.size(), c.bytes);
-    EXPECT_EQ(c.list.back(), ',');
-    ASSERT_EQ(names.size(), c.count);
-    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), c.distinct);
-    EXPECT_EQ(names.front(), c.first);
-    EXPECT_EQ(names.back(), c.last);
-    for (const std::string& name : names) ASSERT_EQ(Characters(name).size(), 2u) << name;
-  }
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ int RunForms::ListAppendRow(const std::string& w, const std::string& l, const fo
   return row;
 }
 
+void RunForms::ProcessEvents() {
+  if (on_yield) on_yield();
+}
+
 std::vector<std::string> RunForms::LabelTexts() {
   std::lock_guard<std::mutex> guard(label_mutex_);
   return label_texts_;

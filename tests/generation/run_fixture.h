@@ -14,17 +14,20 @@
 #include "support/message_recorder.h"
 
 // FakeForms that also keeps every text written to 透明标签_状态 and calls
-// hooks on those texts and after each appended row.
+// hooks on those texts, after each appended row and at each yield.
 class RunForms : public FakeForms {
  public:
   void SetText(const std::string& w, const std::string& c, const std::string& text) override;
   int ListAppendRow(const std::string& w, const std::string& l, const forms::Cells& cells, bool show) override;
+  void ProcessEvents() override;
 
   std::vector<std::string> LabelTexts();
   // Called on the run's thread with the list and its new row count.
   std::function<void(const std::string& list, int rows)> on_append;
   // Called on the run's thread with every text written to 透明标签_状态.
   std::function<void(const std::string& text)> on_label;
+  // Called on the run's thread whenever the run yields (RunYield).
+  std::function<void()> on_yield;
 
  private:
   std::mutex label_mutex_;

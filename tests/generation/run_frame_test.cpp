@@ -179,14 +179,19 @@ TEST(RunFrame, PauseThenStopEndsTheRunAtOnceAndTheStopHandlersSortLeavesItOrdere
   RunFixture fixture;
   SetUpFourCharacterWorld(fixture);
   std::atomic<int> rows{0};
+  std::atomic<int> yields_while_paused{0};
   fixture.forms.on_append = [&](const std::string&, int count) {
     rows = count;
     if (count == 5) generationPaused = 1;
   };
+  fixture.forms.on_yield = [&] {
+    if (generationPaused == 1) ++yields_while_paused;
+  };
   ASSERT_TRUE(StartGenerationThread());
-  ASSERT_TRUE(WaitFor([&] { return rows.load() == 5; }));
-  // Paused: no further row appears, and the run stays active.
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // The first yield after the pause is the next check point; the ones after
+  // it come from the check point's wait.
+  ASSERT_TRUE(WaitFor([&] { return yields_while_paused.load() >= 3; }));
+  // Paused: no further row appeared, and the run stays active.
   EXPECT_EQ(rows.load(), 5);
   EXPECT_TRUE(GenerationRunActive());
   // Only one run at a time.
@@ -194,6 +199,7 @@ TEST(RunFrame, PauseThenStopEndsTheRunAtOnceAndTheStopHandlersSortLeavesItOrdere
 
   // What the stop button does: end the run, then sort.
   StopGenerationRunAndWait();
+  fixture.forms.on_yield = nullptr;
   EXPECT_FALSE(GenerationRunActive());
   SortHighScoreList();
 

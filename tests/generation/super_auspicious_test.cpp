@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 
 #include "controls/main_window_controls.h"
 #include "engine/generation/generate_names.h"
@@ -17,26 +16,21 @@ namespace {
 using namespace main_controls;
 namespace texts = run_texts;
 
-const std::map<std::string, std::string> kElementOf = {
-    {"张", "火"}, {"志", "木"}, {"明", "金"}, {"华", "水"}, {"强", "火"}};
 const char* const kElements[5] = {"金", "木", "水", "火", "土"};
 const std::string* const kMasters[4] = {&kSecondCharMaster, &kThirdCharMaster, &kMustHaveMaster,
                                         &kMustNotHaveMaster};
 
-// The usable pool elements of the last run whose element is among
-// `elements`, in pool order.
-TextArray PoolCharsOf(const std::string& elements) {
-  TextArray chars;
-  for (const std::string& c : CharacterPool) {
-    auto it = kElementOf.find(c);
-    if (it != kElementOf.end() && elements.find(it->second) != std::string::npos) chars.push_back(c);
-  }
-  return chars;
-}
-
-void AppendPairs(const TextArray& firsts, const TextArray& seconds, TextArray* names) {
-  for (const std::string& a : firsts)
-    for (const std::string& b : seconds) names->push_back(a + b);
+// `names` in the order of the last run's shuffled pool: by the pool position
+// of the first character, then of the second.
+TextArray InPoolOrder(TextArray names) {
+  auto position = [](const std::string& character) {
+    return std::find(CharacterPool.begin(), CharacterPool.end(), character) - CharacterPool.begin();
+  };
+  auto key = [&](const std::string& name) {
+    return std::pair(position(name.substr(0, 2)), position(name.substr(2)));
+  };
+  std::stable_sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) { return key(a) < key(b); });
+  return names;
 }
 
 // A super-auspicious run in the four-character world; every master box and
@@ -62,8 +56,8 @@ struct SuperFixture : RunFixture {
 struct FilterCase {
   const char* name;
   std::vector<std::pair<int, std::string>> ticks;  // master row, its ticked elements
-  // The candidates, given the run's pool.
-  TextArray (*expected)();
+  // The candidates: groups made one after the other, each in pool order.
+  std::vector<TextArray> expected;
 };
 
 class SuperFilters : public testing::TestWithParam<FilterCase> {};
@@ -75,49 +69,36 @@ TEST_P(SuperFilters, BuildTheCandidatesOfTheTickedMasters) {
   fixture.Control(kNameLengthCombo).text = "一字";
   GenerateNames();
   EXPECT_EQ(CharacterPool.size(), 1855u);
-  EXPECT_EQ(RunGivenNames, GetParam().expected());
+  TextArray expected;
+  for (const TextArray& group : GetParam().expected) {
+    const TextArray ordered = InPoolOrder(group);
+    expected.insert(expected.end(), ordered.begin(), ordered.end());
+  }
+  EXPECT_EQ(RunGivenNames, expected);
   EXPECT_EQ(fixture.messages.Texts(), std::vector<std::string>{texts::kSuperDone});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Masters, SuperFilters,
     testing::Values(
-        FilterCase{"Positions", {{0, "金木"}, {1, "水"}},
-                   [] {
-                     TextArray names;
-                     AppendPairs(PoolCharsOf("金木"), PoolCharsOf("水"), &names);
-                     return names;
-                   }},
+        FilterCase{"Positions", {{0, "金木"}, {1, "水"}}, {{"志华", "明华"}}},
         // A ticked master without a ticked element allows every element; so
         // does an unticked position master while the other one is ticked.
-        FilterCase{"SecondWithoutElements", {{0, ""}},
-                   [] {
-                     TextArray names;
-                     AppendPairs(PoolCharsOf("金木水火土"), PoolCharsOf("金木水火土"), &names);
-                     return names;
-                   }},
-        FilterCase{"MustHaveMetalAndWater", {{2, "金水"}},
-                   [] {
-                     TextArray names;
-                     AppendPairs(PoolCharsOf("金水"), PoolCharsOf("金水"), &names);
-                     return names;
-                   }},
-        FilterCase{"MustNotHaveFireAlone", {{3, "火"}},
-                   [] {
-                     TextArray names;
-                     AppendPairs(PoolCharsOf("金木水土"), PoolCharsOf("金木水土"), &names);
-                     return names;
-                   }},
-        FilterCase{"NoMaster", {}, [] { return TextArray(); }},
+        FilterCase{"SecondWithoutElements",
+                   {{0, ""}},
+                   {{"强强", "强华", "强志", "强明", "强张", "华强", "华华", "华志", "华明", "华张",
+                     "志强", "志华", "志志", "志明", "志张", "明强", "明华", "明志", "明明", "明张",
+                     "张强", "张华", "张志", "张明", "张张"}}},
+        FilterCase{"MustHaveMetalAndWater", {{2, "金水"}}, {{"华华", "华明", "明华", "明明"}}},
+        FilterCase{"MustNotHaveFireAlone",
+                   {{3, "火"}},
+                   {{"华华", "华志", "华明", "志华", "志志", "志明", "明华", "明志", "明明"}}},
+        FilterCase{"NoMaster", {}, {}},
         // The window never lets both kinds be ticked, but the run reads what
         // the boxes show: position pairs first, then the all-character pairs.
-        FilterCase{"PositionAndAllCharacter", {{0, "金"}, {2, "水"}},
-                   [] {
-                     TextArray names;
-                     AppendPairs(PoolCharsOf("金"), PoolCharsOf("金木水火土"), &names);
-                     AppendPairs(PoolCharsOf("水"), PoolCharsOf("水"), &names);
-                     return names;
-                   }}),
+        FilterCase{"PositionAndAllCharacter",
+                   {{0, "金"}, {2, "水"}},
+                   {{"明强", "明华", "明志", "明明", "明张"}, {"华华"}}}),
     [](const testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.name); });
 
 // The luck of 张's 天格 (12) sets the threshold. 12 is also the 外格 of names

@@ -162,14 +162,19 @@ TEST(WorkerCount, PauseResumeAndStopDuringAPooledRun) {
   SetUpManyCharacterWorld(fixture, 300);
   SetScoringWorkerCount(8);
   std::atomic<int> rows{0};
+  std::atomic<int> yields_while_paused{0};
   fixture.forms.on_append = [&](const std::string&, int count) {
     rows = count;
     if (count == 5) generationPaused = 1;
     if (count == 50) generationStopRequested = 1;
   };
+  fixture.forms.on_yield = [&] {
+    if (generationPaused == 1) ++yields_while_paused;
+  };
   ASSERT_TRUE(StartGenerationThread());
-  ASSERT_TRUE(WaitFor([&] { return rows.load() == 5; }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // The first yield after the pause is the next check point; the ones after
+  // it come from the check point's wait.
+  ASSERT_TRUE(WaitFor([&] { return yields_while_paused.load() >= 3; }));
   EXPECT_EQ(rows.load(), 5);
   EXPECT_TRUE(GenerationRunActive());
 
@@ -178,6 +183,7 @@ TEST(WorkerCount, PauseResumeAndStopDuringAPooledRun) {
   StopGenerationRunAndWait();
   SetScoringWorkerCount(0);
   fixture.forms.on_append = nullptr;
+  fixture.forms.on_yield = nullptr;
 
   // The stop came with row 50: the run went no further.
   const auto numbers = fixture.Column(kHighScoreList, 0);

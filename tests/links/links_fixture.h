@@ -11,7 +11,7 @@
 
 #include "platform/media_player.h"
 #include "platform/shell_open.h"
-#include "ui/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 
 class LinksTest : public MainWindowTest {
  protected:

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/shell_open.h"
-#include "ui/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 
 class ModesWindowTest : public MainWindowTest {
  protected:

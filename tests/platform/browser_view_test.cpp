@@ -93,6 +93,18 @@ TEST(BrowserView, WebPageImagesArriveAfterThePage) {
   EXPECT_EQ(server.RequestLines().size(), 3);  // the page and each image once
 }
 
+// The names of the images the document of `view` shows.
+QStringList ShownImages(platform::BrowserView& view) {
+  QStringList names;
+  for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      if (format.isImageFormat()) names.append(format.toImageFormat().name());
+    }
+  }
+  return names;
+}
+
 // Offline images: the page shows all the same and stays as it is.
 TEST(BrowserView, AnImageThatCannotBeFetchedLeavesThePageShown) {
   LocalHttpServer server;
@@ -105,21 +117,10 @@ TEST(BrowserView, AnImageThatCannotBeFetchedLeavesThePageShown) {
   ASSERT_TRUE(finished.wait(10000));
   EXPECT_TRUE(finished[0][0].toBool());
   EXPECT_TRUE(view.toPlainText().contains(QStringLiteral("start")));
-  QTest::qWait(200);  // the refusal comes meanwhile
+  // The refused image is left out of the page.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ShownImages(view).isEmpty(); }, 10000));
   EXPECT_TRUE(view.toPlainText().contains(QStringLiteral("start")));
   EXPECT_EQ(finished.count(), 1);
-}
-
-// The names of the images the document of `view` shows.
-QStringList ShownImages(platform::BrowserView& view) {
-  QStringList names;
-  for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-      const QTextCharFormat format = it.fragment().charFormat();
-      if (format.isImageFormat()) names.append(format.toImageFormat().name());
-    }
-  }
-  return names;
 }
 
 // An image answered with an HTTP error, or with bytes that are no image, is

@@ -31,7 +31,7 @@
 #include "widgets/browser_view.h"
 #include "widgets/report_list_view.h"
 #include "platform/qt_text.h"
-#include "ui/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "ui/skins/skins.h"
 
 namespace {
@@ -97,7 +97,7 @@ TEST_F(SkinsTest, MenuSkinsLookLikeTheirNames) {
       {&OnSkinPurpleSelected, "呵呵紫色 purple", 255, 290, false},
       {&OnSkinSkyBlueSelected, "天际蓝 sky blue", 195, 220, false},
       {&OnSkinLotusPondSelected, "城中荷塘 lotus pink", 320, 350, false},
-      {&OnSkinGuardSelected, "QQ管家 teal", 150, 175, false},
+      {&OnSkinGuardSelected, "QQ管家 teal green", 150, 175, false},
       {&OnSkinSeasideSelected, "海边住宅 sea blue", 185, 205, false},
       {&OnSkinChinaRedSelected, "中国红 red", 350, 10, false},
       {&OnSkinTimeTravelSelected, "时空穿梭 cyan on dark", 180, 200, true},

@@ -17,7 +17,7 @@
 #include "support/local_http_server.h"
 #include "platform/media_player.h"
 #include "ui/web/english_pronunciation.h"
-#include "ui/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "platform/qt_text.h"
 #include "ui/lists/candidate_names_window.h"
 #include "ui/main_window/candidate_record.h"

@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "ui/details/character_lookup_window.h"
 #include "ui/main_window/main_window_commands.h"
 

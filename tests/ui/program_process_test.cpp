@@ -11,7 +11,7 @@
 #include <vector>
 #include <thread>
 
-#include "main_window_fixture.h"
+#include "support/main_window_fixture.h"
 
 extern char** environ;
 

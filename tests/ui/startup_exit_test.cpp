@@ -17,7 +17,7 @@
 #include <functional>
 
 #include "engine/page_file.h"
-#include "main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "support/unreadable_file.h"
 #include "ui/main_window/exit_state.h"
 #include "ui/main_window/main_window_commands.h"
@@ -433,7 +433,8 @@ TEST_P(KeptSettingsTest, ExitKeepsTheFileAndSaysSo) {
   struct stat st {};
   ASSERT_EQ(lstat(ConfigPath().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & S_IFMT, prepared.st_mode & S_IFMT);
-  if (S_ISREG(st.st_mode)) {
+  // Where the case left a plain file, it still holds the stored settings.
+  if (S_ISREG(prepared.st_mode)) {
     chmod(ConfigPath().c_str(), 0644);
     EXPECT_EQ(ReadConfig(), stored);
   }

@@ -14,7 +14,7 @@
 #include <map>
 #include <set>
 
-#include "main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "ui/web/about_window.h"
 #include "ui/web/consultation_window.h"
 #include "ui/details/character_lookup_window.h"

@@ -73,7 +73,7 @@ TEST_F(TransientForTest, EveryOwnedWindowIsTransientForItsOwner) {
   OnToolbarCommand(4);  // 姓名评分
   QWidget* score = Window("NameScoreWindow");
   ASSERT_NE(score, nullptr);
-  QTest::qWait(100);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(score));  // its hints are set before it is mapped
   EXPECT_EQ(TransientFor(score), 0u);
 }
 

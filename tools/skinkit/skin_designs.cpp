@@ -20,9 +20,9 @@ const NamedSkin kNamedSkins[] = {
     // 中国红: deep red buttons with gold text on a warm, pale red ground.
     {8, {"china-red", {0xFBECE8, 0x4A0E0E, 0xFFFFFF, 0xFDF4F1, 0xC62828, 0xFFF1C9, 0xB71C1C, 0xFFE9A8, 0xC8463F,
                        0xF6CFC9}, 3, 1, 3}},
-    // QQ管家: the guard's fresh teal-green shield colours.
-    {29, {"guard", {0xEAF7F3, 0x0E3B33, 0xFFFFFF, 0xF2FAF7, 0xBFE8DA, 0x0E3B33, 0x12A37A, 0xFFFFFF, 0x7ACBB0,
-                    0xD7F0E7}, 4, 1, 3}},
+    // QQ管家: light teal-green buttons on a pale mint ground, deep teal selection.
+    {29, {"teal-green", {0xEAF7F3, 0x0E3B33, 0xFFFFFF, 0xF2FAF7, 0xBFE8DA, 0x0E3B33, 0x12A37A, 0xFFFFFF, 0x7ACBB0,
+                         0xD7F0E7}, 4, 1, 3}},
     // 城中荷塘: lotus-pink buttons on pale pond green.
     {38, {"lotus-pond", {0xEAF3EC, 0x1F3B2A, 0xFBFFFB, 0xF1F8F2, 0xF6D3DE, 0x5A1F33, 0xD9588A, 0xFFFFFF, 0x8DBF9C,
                          0xD5E9DA}, 6, 1, 3}},

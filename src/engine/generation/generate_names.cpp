@@ -45,8 +45,9 @@ void EndRun() {
   forms::SetEnabled(kMainWindow, kHighScoreAgain, true);
 }
 
-// Steps 4 to 7 of a run: input checks, pool blocks, table, builders, scoring
-// loops. Each step visits the modes whose radio button is checked at that
+// The body of a run after the family name is accepted: the input checks,
+// the pool blocks, the character table, the candidate builders and the
+// scoring loops. Each step visits the modes whose radio button is checked at that
 // moment (the radio buttons are exclusive, so one mode's blocks run).
 // Returns when a mode refuses its inputs or a stop request ends a builder or
 // a loop.

@@ -10,7 +10,7 @@
 
 // What the run frame hands every block.
 struct GenerationRun {
-  int32_t nameLength = 1;  // R: 2 for two-character given names, else 1
+  int32_t nameLength = 1;  // characters per given name: 2 or 1
 };
 
 class NamingMode {

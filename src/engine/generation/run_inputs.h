@@ -12,7 +12,7 @@ std::string ReadSurname();
 // The text of the selected item of 组合框_性别 ("男", "女", or anything else).
 std::string ReadSex();
 
-// The name length R: 2 when 组合框_名字个数 shows "二字", else 1.
+// The number of characters in a given name: 2 when 组合框_名字个数 shows "二字", else 1.
 int32_t ReadNameLength();
 
 // Whether a check box or radio button of the main window is ticked.

@@ -57,8 +57,10 @@ class ScoringLoop {
   // nothing, so it is done once).
   void EnablePauseOnFirstRow(const std::string& pause_button);
 
-  size_t candidateCount() const { return candidate_count_; }  // N
-  int32_t nextRow() const { return next_row_; }                // n
+  // How many candidates the loop runs over (RunGivenNames when it began).
+  size_t candidateCount() const { return candidate_count_; }
+  // The number the next accepted row gets (1 for the first).
+  int32_t nextRow() const { return next_row_; }
 
  private:
   size_t candidate_count_ = 0;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/qt_text.h"
-#include "ui/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 
 class ControlsTest : public MainWindowTest {
  public:

@@ -9,6 +9,7 @@
 #include "controls/main_window_controls.h"
 #include "controls_fixture.h"
 #include "engine/generation/generation_thread.h"
+#include "support/yield_counting_forms.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ TEST_F(ControlsTest, ThePauseTextStaysWhileTheRunIsPaused) {
     const char* stop;
   };
   StartWindow();
+  YieldCountingForms yields;
   for (const Case& c : {Case{"单选框_高分起名", "按钮_起名", "超级列表框_高分起名", "按钮_高分暂停", "按钮_高分停止"},
                         Case{"单选框_超吉起名", "按钮_超吉生成", "超级列表框_超吉起名", "按钮_超吉暂停", "按钮_超吉停止"}}) {
     SCOPED_TRACE(c.mode);
@@ -117,7 +119,10 @@ TEST_F(ControlsTest, ThePauseTextStaysWhileTheRunIsPaused) {
     if (std::string(c.start) != "按钮_起名") Click(c.start);
     ASSERT_TRUE(WaitForFirstRow(c.list, c.pause));
     Click(c.pause);
-    QTest::qWait(300);  // the worker meanwhile reaches its check point and waits there
+    // The worker's first yield after the click is its next check point; the
+    // ones after it come from the wait there.
+    const int yields_at_pause = yields.WorkerYields();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yields.WorkerYields() >= yields_at_pause + 3; }, 10000));
     EXPECT_EQ(forms::GetText(Main(), "透明标签_状态"), "已暂停生成名字!");
     Click(c.stop);
     EXPECT_FALSE(GenerationRunActive());
