@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/modules.h"
 #include "controls/main_window_controls.h"
 #include "engine/generation/generation_char_settings.h"
+#include "frame/globals.h"
 #include "store/name_database.h"
 #include "support/fixture_db.h"
 
@@ -34,7 +38,16 @@ int RunForms::ListAppendRow(const std::string& w, const std::string& l, const fo
 }
 
 void RunForms::ProcessEvents() {
-  if (on_yield) on_yield();
+  if (generationPaused == 1) ++yields_while_paused_;
+}
+
+bool WaitFor(const std::function<bool()>& done) {
+  for (int i = 0; i < 2000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return done();
+}
+
+bool WaitUntilHeldByPause(const RunForms& forms) {
+  return WaitFor([&] { return forms.YieldsWhilePaused() >= 3; });
 }
 
 std::vector<std::string> RunForms::LabelTexts() {

@@ -4,6 +4,7 @@
 // boy, two-character names and the high-score mode.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -14,7 +15,8 @@
 #include "support/message_recorder.h"
 
 // FakeForms that also keeps every text written to 透明标签_状态 and calls
-// hooks on those texts, after each appended row and at each yield.
+// hooks on those texts and after each appended row; counts the yields made
+// while the run is paused.
 class RunForms : public FakeForms {
  public:
   void SetText(const std::string& w, const std::string& c, const std::string& text) override;
@@ -22,17 +24,26 @@ class RunForms : public FakeForms {
   void ProcessEvents() override;
 
   std::vector<std::string> LabelTexts();
+  // How often the run has yielded while generationPaused was set.
+  int YieldsWhilePaused() const { return yields_while_paused_.load(); }
   // Called on the run's thread with the list and its new row count.
   std::function<void(const std::string& list, int rows)> on_append;
   // Called on the run's thread with every text written to 透明标签_状态.
   std::function<void(const std::string& text)> on_label;
-  // Called on the run's thread whenever the run yields (RunYield).
-  std::function<void()> on_yield;
 
  private:
   std::mutex label_mutex_;
   std::vector<std::string> label_texts_;
+  std::atomic<int> yields_while_paused_{0};
 };
+
+// Waits (at most 20 s) until `done` holds; returns whether it did.
+bool WaitFor(const std::function<bool()>& done);
+
+// Waits until a run that was paused is held at its check point: the first
+// yield after the pause is the next check point, the ones after it come from
+// the check point's wait. False when the run never got there.
+bool WaitUntilHeldByPause(const RunForms& forms);
 
 class RunFixture {
  public:

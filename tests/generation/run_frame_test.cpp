@@ -28,13 +28,6 @@ namespace {
 using namespace main_controls;
 namespace texts = run_texts;
 
-// Waits (at most 20 s) until `done` holds.
-template <typename Condition>
-bool WaitFor(Condition done) {
-  for (int i = 0; i < 2000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  return done();
-}
-
 void ExpectControlsGivenBack(RunFixture& fixture) {
   EXPECT_TRUE(fixture.Control(kToolbar).toolbar_buttons[0]);
   EXPECT_TRUE(fixture.Control(kModeMenuItem).enabled);
@@ -179,18 +172,12 @@ TEST(RunFrame, PauseThenStopEndsTheRunAtOnceAndTheStopHandlersSortLeavesItOrdere
   RunFixture fixture;
   SetUpFourCharacterWorld(fixture);
   std::atomic<int> rows{0};
-  std::atomic<int> yields_while_paused{0};
   fixture.forms.on_append = [&](const std::string&, int count) {
     rows = count;
     if (count == 5) generationPaused = 1;
   };
-  fixture.forms.on_yield = [&] {
-    if (generationPaused == 1) ++yields_while_paused;
-  };
   ASSERT_TRUE(StartGenerationThread());
-  // The first yield after the pause is the next check point; the ones after
-  // it come from the check point's wait.
-  ASSERT_TRUE(WaitFor([&] { return yields_while_paused.load() >= 3; }));
+  ASSERT_TRUE(WaitUntilHeldByPause(fixture.forms));
   // Paused: no further row appeared, and the run stays active.
   EXPECT_EQ(rows.load(), 5);
   EXPECT_TRUE(GenerationRunActive());
@@ -199,7 +186,6 @@ TEST(RunFrame, PauseThenStopEndsTheRunAtOnceAndTheStopHandlersSortLeavesItOrdere
 
   // What the stop button does: end the run, then sort.
   StopGenerationRunAndWait();
-  fixture.forms.on_yield = nullptr;
   EXPECT_FALSE(GenerationRunActive());
   SortHighScoreList();
 

@@ -148,13 +148,6 @@ TEST(WorkerCount, ScoredModesFindTheSameRowsInTheirCandidatesOrder) {
   }
 }
 
-// Waits (at most 20 s) until `done` holds.
-template <typename Condition>
-bool WaitFor(Condition done) {
-  for (int i = 0; i < 2000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  return done();
-}
-
 // A pooled run: paused, it adds no row; resumed, it goes on where it stood;
 // stopped, it ends with the rows it had and without its end steps.
 TEST(WorkerCount, PauseResumeAndStopDuringAPooledRun) {
@@ -162,19 +155,13 @@ TEST(WorkerCount, PauseResumeAndStopDuringAPooledRun) {
   SetUpManyCharacterWorld(fixture, 300);
   SetScoringWorkerCount(8);
   std::atomic<int> rows{0};
-  std::atomic<int> yields_while_paused{0};
   fixture.forms.on_append = [&](const std::string&, int count) {
     rows = count;
     if (count == 5) generationPaused = 1;
     if (count == 50) generationStopRequested = 1;
   };
-  fixture.forms.on_yield = [&] {
-    if (generationPaused == 1) ++yields_while_paused;
-  };
   ASSERT_TRUE(StartGenerationThread());
-  // The first yield after the pause is the next check point; the ones after
-  // it come from the check point's wait.
-  ASSERT_TRUE(WaitFor([&] { return yields_while_paused.load() >= 3; }));
+  ASSERT_TRUE(WaitUntilHeldByPause(fixture.forms));
   EXPECT_EQ(rows.load(), 5);
   EXPECT_TRUE(GenerationRunActive());
 
@@ -183,7 +170,6 @@ TEST(WorkerCount, PauseResumeAndStopDuringAPooledRun) {
   StopGenerationRunAndWait();
   SetScoringWorkerCount(0);
   fixture.forms.on_append = nullptr;
-  fixture.forms.on_yield = nullptr;
 
   // The stop came with row 50: the run went no further.
   const auto numbers = fixture.Column(kHighScoreList, 0);
