@@ -8,6 +8,8 @@
 #include "controls/main_window_controls.h"
 #include "controls_fixture.h"
 #include "engine/generation/generation_thread.h"
+#include "frame/globals.h"
+#include "support/yield_counting_forms.h"
 
 namespace {
 
@@ -126,9 +128,12 @@ TEST_F(ControlsTest, ClosingTheWindowDuringTheWaitOfAStartStartsNothing) {
 
 // Closes the main window while a high-score run is active (paused or not):
 // the teardown ends the run before it closes the name database and writes
-// config.dat.
+// config.dat. The run is held after its first row until the stop request,
+// so that it cannot end by itself before the close.
 void CloseDuringRun(ControlsTest* test, bool paused) {
   test->StartWindow();
+  YieldCountingForms yields;
+  yields.HoldWorkersAfterTheirRowsUntil([] { return generationStopRequested != 0; });
   test->Prepare("张", "单选框_高分起名");
   forms::ListAppendRow("CandidateNamesWindow", "超级列表框_记录列表", {"1", "张\r\n明", "15"}, false);
   ControlsTest::Click("按钮_起名");

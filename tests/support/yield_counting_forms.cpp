@@ -1,5 +1,7 @@
 #include "support/yield_counting_forms.h"
 
+#include <chrono>
+
 YieldCountingForms::YieldCountingForms() : inner_(forms::CurrentBackend()), owner_(std::this_thread::get_id()) {
   forms::SetBackend(this);
 }
@@ -37,6 +39,7 @@ void YieldCountingForms::SetToolbarButtonEnabled(const std::string& w, const std
 int YieldCountingForms::ListRowCount(const std::string& w, const std::string& l) { return inner_->ListRowCount(w, l); }
 int YieldCountingForms::ListAppendRow(const std::string& w, const std::string& l, const forms::Cells& cells,
                                       bool show) {
+  if (std::this_thread::get_id() != owner_) worker_appended_ = true;
   return inner_->ListAppendRow(w, l, cells, show);
 }
 int YieldCountingForms::ListInsertRow(const std::string& w, const std::string& l, int row) {
@@ -74,8 +77,23 @@ void YieldCountingForms::ListSortByItemData(const std::string& w, const std::str
 }
 
 void YieldCountingForms::ProcessEvents() {
-  if (std::this_thread::get_id() != owner_) ++worker_yields_;
+  if (std::this_thread::get_id() != owner_) {
+    ++worker_yields_;
+    if (worker_appended_) {
+      std::function<bool()> release;
+      {
+        std::lock_guard<std::mutex> guard(hold_mutex_);
+        release = release_;
+      }
+      while (release && !release()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
   inner_->ProcessEvents();
+}
+
+void YieldCountingForms::HoldWorkersAfterTheirRowsUntil(std::function<bool()> release) {
+  std::lock_guard<std::mutex> guard(hold_mutex_);
+  release_ = std::move(release);
 }
 
 std::string YieldCountingForms::PeekText(const std::string& w, const std::string& c) { return inner_->PeekText(w, c); }

@@ -1,10 +1,13 @@
 // A forms backend that passes every call on to the backend installed before
 // it and counts the yields (ProcessEvents) made on other threads than the one
 // that created it, so that a test can wait until a worker has reached a point
-// at which it yields. Installed while it lives.
+// at which it yields; it can also hold a worker at its yields. Installed while
+// it lives.
 #pragma once
 
 #include <atomic>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 #include "platform/forms.h"
@@ -16,6 +19,11 @@ class YieldCountingForms : public forms::Backend {
 
   // The yields made so far off the creating thread.
   int WorkerYields() const { return worker_yields_.load(); }
+
+  // From now on, a worker that has appended a row waits at each later yield
+  // until `release` holds (asked every millisecond on the worker), so that
+  // its run is still going whatever the test does meanwhile.
+  void HoldWorkersAfterTheirRowsUntil(std::function<bool()> release);
 
   std::string GetText(const std::string& w, const std::string& c) override;
   void SetText(const std::string& w, const std::string& c, const std::string& text) override;
@@ -57,4 +65,7 @@ class YieldCountingForms : public forms::Backend {
   forms::Backend* inner_;
   std::thread::id owner_;
   std::atomic<int> worker_yields_{0};
+  std::mutex hold_mutex_;
+  std::function<bool()> release_;
+  std::atomic<bool> worker_appended_{false};
 };
