@@ -9,7 +9,6 @@
 #include <functional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "controls/candidate_window_controls.h"
@@ -83,18 +82,15 @@ void WriteAndOpen(const std::string& path, const std::string& text) {
 // thread's events meanwhile (at least one pass); `meanwhile` runs before the
 // first pass and after every one.
 void RunOffTheUiThread(const std::function<void()>& work, const std::function<void()>& meanwhile) {
-  std::atomic<bool> finished{false};
-  std::thread worker([&] {
-    work();
-    finished.store(true);
-  });
+  platform::WorkerThread worker;
+  worker.Start(work);
   // The first test comes before any event pass: the wait ends after one.
   int tests = 0;
   platform::WaitProcessingEvents([&] {
     meanwhile();
-    return ++tests > 1 && finished.load();
+    return ++tests > 1 && !worker.Running();
   });
-  worker.join();
+  worker.WaitProcessingEvents();  // joins the finished thread
 }
 
 QString Name(const std::string& gbk) { return platform::FromGbk(gbk); }
