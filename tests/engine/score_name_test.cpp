@@ -9,36 +9,35 @@
 #include "engine/luck_score.h"
 #include "engine/score_name.h"
 #include "engine/score_verdict.h"
-#include "name_db_fixture.h"
 #include "store/name_database.h"
 #include "store/name_database_state.h"
+#include "support/fixture_db.h"
 
 namespace {
 
-struct Char {
-  const char* text;
-  int32_t simplified;
-  int32_t kangxi;
-  const char* element;
-};
-
 // Characters with made-up counts and elements.
-const Char kChars[] = {
+const CharacterInfo kChars[] = {
     {"张", 11, 7, "火"}, {"欧", 8, 5, "土"}, {"阳", 6, 6, "土"}, {"司", 5, 7, "金"}, {"明", 8, 8, "火"},
     {"浩", 10, 14, "水"}, {"宇", 6, 9, "土"}, {"然", 12, 4, "金"}, {"文", 4, 13, "水"}, {"于", 3, 8, "土"},
 };
 
-class ScoreNameTest : public NameDbTest {
+// Replaces the run's CharacterTable with `records`, in order.
+void SetTable(const std::vector<CharacterInfo>& records) {
+  CharacterTable.Reset(records.size());
+  for (size_t k = 0; k < records.size(); ++k) CharacterTable.Set(k, records[k]);
+}
+
+// The dictionary and the run's character table both hold kChars; the
+// analysis writes its page into a scratch program folder.
+class ScoreNameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    NameDbTest::SetUp();
-    std::vector<CharacterInfo> table;
-    for (const Char& c : kChars) {
-      AddWord(c.text, c.simplified, c.kangxi, c.element);
-      table.push_back({c.text, c.simplified, c.kangxi, c.element});
-    }
-    SetTable(table);
+    for (const CharacterInfo& c : kChars) db_.AddCharacter({c});
+    SetTable({std::begin(kChars), std::end(kChars)});
   }
+
+  MemoryNameDatabase db_{{"MK_CNWord", "MK_三才配置", "MK_八一灵动数", "MK_百家姓"}};
+  FixtureProgramDir dir_;
 };
 
 struct GridCase {
@@ -106,8 +105,8 @@ TEST_F(ScoreNameTest, YuRuleAppliesToTheLoneFamilyNameInTheAnalysisOnly) {
 // A row with an element but 0 simplified strokes is unusable for the analysis,
 // while ScoreName takes the table record as it is.
 TEST_F(ScoreNameTest, UnusableDictionaryRowCountsZeroOnlyInTheAnalysis) {
-  AddWord("甲", 0, 5, "木");
-  AddWord("乙", 3, 1, "");
+  db_.AddCharacter({{"甲", 0, 5, "木"}});
+  db_.AddCharacter({{"乙", 3, 1, ""}});
   SetTable({{"张", 11, 7, "火"}, {"甲", 0, 5, "木"}, {"乙", 3, 1, ""}});
   NameAnalysis record;
   AnalyzeName("张", "甲乙", &record);
@@ -177,9 +176,9 @@ TEST_F(ScoreNameTest, WeightedScoreOfTheSixLuckWords) {
     SCOPED_TRACE(testing::Message() << c.score);
     NameDatabase.Execute("delete from MK_八一灵动数; delete from MK_三才配置");
     for (int g = 0; g < 5; ++g) {
-      if (c.luck[g] != nullptr) AddNumber(numbers[g], c.luck[g]);
+      if (c.luck[g] != nullptr) db_.SetNumberLuck(numbers[g], c.luck[g]);
     }
-    if (c.luck[5] != nullptr) AddTalents("金土木", c.luck[5]);
+    if (c.luck[5] != nullptr) db_.SetTalentsLuck("金土木", c.luck[5]);
     EXPECT_EQ(ScoreName("张", "明文", LuckTable::Read(), &record), static_cast<int32_t>(c.score));
     EXPECT_EQ(AnalyzeName("张", "明文", &record), static_cast<int32_t>(c.score));
     EXPECT_EQ(record.score, c.score);
@@ -192,17 +191,17 @@ TEST_F(ScoreNameTest, LuckTableHoldsTheRowsOfItsRead) {
   const NameDatabaseLoadScope loading;
   NameAnalysis record;
   EXPECT_EQ(ScoreName("张", "明浩", LuckTable::Read(), &record), 0);
-  AddNumbers(1, 81, "吉");
+  db_.SetNumbersLuck(1, 81, "吉");
   EXPECT_EQ(ScoreName("张", "明浩", LuckTable::Read(), &record), 85);
-  AddAllTalents("中");
+  db_.SetAllTalentsLuck("中");
   EXPECT_EQ(ScoreName("张", "明浩", LuckTable::Read(), &record), 97);
   EXPECT_EQ(SurnameHeavenFortune("张"), "吉");
 
   // 张 大山: grids 8, 157, 293, 300, 144, 三才 金金火.
   SetTable({{"张", 11, 7, "火"}, {"大", 3, 150, "火"}, {"山", 3, 143, "土"}});
   EXPECT_EQ(ScoreName("张", "大山", LuckTable::Read(), &record), 17);  // 5 + 12.75
-  AddNumber(300, "吉");
-  AddNumber(144, "凶");
+  db_.SetNumberLuck(300, "吉");
+  db_.SetNumberLuck(144, "凶");
   EXPECT_EQ(ScoreName("张", "大山", LuckTable::Read(), &record), 43);  // + 20 + 6
 }
 
@@ -213,15 +212,15 @@ TEST_F(ScoreNameTest, LuckTableKeepsItsAnswers) {
   NameAnalysis record;
   const LuckTable before = LuckTable::Read();
   EXPECT_EQ(ScoreName("张", "大山", before, &record), 0);
-  for (int32_t number : {8, 157, 293, 300, 144}) AddNumber(number, "吉");
-  AddTalents("金金火", "吉");
+  for (int32_t number : {8, 157, 293, 300, 144}) db_.SetNumberLuck(number, "吉");
+  db_.SetTalentsLuck("金金火", "吉");
   EXPECT_EQ(ScoreName("张", "大山", before, &record), 0);
   EXPECT_EQ(ScoreName("张", "大山", LuckTable::Read(), &record), 100);
 }
 
 TEST_F(ScoreNameTest, SurnameHeavenFortune) {
-  AddNumber(8, "大吉");
-  AddNumber(11, "凶");
+  db_.SetNumberLuck(8, "大吉");
+  db_.SetNumberLuck(11, "凶");
   EXPECT_EQ(SurnameHeavenFortune("张"), "大吉");    // 7 + 1
   EXPECT_EQ(SurnameHeavenFortune("欧阳"), "凶");    // 5 + 6
   EXPECT_EQ(SurnameHeavenFortune("欧阳司"), "凶");  // only two count
@@ -232,19 +231,19 @@ TEST_F(ScoreNameTest, SurnameHeavenFortune) {
 // what the analysis gives from the database for every name of a small pool.
 TEST_F(ScoreNameTest, ScoreNameAgreesWithTheAnalysisOnEveryPair) {
   const char* lucks[] = {"大吉", "吉", "中", "凶", "大凶", "平", ""};
-  for (int id = 1; id <= 90; ++id) AddNumber(id, lucks[(id * 5 + id / 7) % 7]);
+  for (int id = 1; id <= 90; ++id) db_.SetNumberLuck(id, lucks[(id * 5 + id / 7) % 7]);
   int i = 0;
-  for (const std::string& talents : AllThreeTalents()) AddTalents(talents, lucks[(i++ * 3) % 7]);
+  for (const std::string& talents : AllThreeTalents()) db_.SetTalentsLuck(talents, lucks[(i++ * 3) % 7]);
   const LuckTable luck = LuckTable::Read();
   NameAnalysis scored;
   NameAnalysis analysed;
-  for (const Char& first : kChars) {
-    for (const Char& second : kChars) {
+  for (const CharacterInfo& first : kChars) {
+    for (const CharacterInfo& second : kChars) {
       for (const char* family : {"张", "欧阳"}) {
-        std::string given = std::string(first.text) + second.text;
+        std::string given = std::string(first.character) + second.character;
         SCOPED_TRACE(family + given);
         ASSERT_EQ(ScoreName(family, given, luck, &scored), AnalyzeName(family, given, &analysed));
-        ASSERT_EQ(ScoreName(family, first.text, luck, &scored), AnalyzeName(family, first.text, &analysed));
+        ASSERT_EQ(ScoreName(family, first.character, luck, &scored), AnalyzeName(family, first.character, &analysed));
       }
     }
   }

@@ -8,7 +8,8 @@
 #include "engine/page_template.h"
 #include "engine/score_page.h"
 #include "engine/score_template.h"
-#include "name_db_fixture.h"
+#include "platform/whole_file.h"
+#include "support/fixture_db.h"
 
 namespace {
 
@@ -103,13 +104,24 @@ TEST(PageTemplate, ReplaceAllMatchesAtCharacterBoundariesOnly) {
   EXPECT_EQ(HtmlEscape("<a href=\"x\">&'</a>张"), "&lt;a href=&quot;x&quot;&gt;&amp;&#39;&lt;/a&gt;张");
 }
 
-class AnalyzeNameTest : public NameDbTest {};
+// A dictionary to fill, and a program folder for the page.
+class AnalyzeNameTest : public ::testing::Test {
+ protected:
+  static std::string Page() {
+    std::string bytes;
+    platform::ReadWholeFile(DataFilePath("temp.html"), &bytes);
+    return bytes;
+  }
+
+  MemoryNameDatabase db_{{"MK_CNWord", "MK_三才配置", "MK_八一灵动数", "MK_百家姓"}};
+  FixtureProgramDir dir_;
+};
 
 // The texts of the grids and the three talents, with and without their rows.
 TEST_F(AnalyzeNameTest, GathersTheTextsOfTheRows) {
-  AddWord("张", 11, 7, "火", "zhāng", "張");
-  AddWord("明", 8, 8, "火", "míng", "明");
-  AddNumber(8, "吉", {"一", "二", "三", "基", "家", "七", "八", "甲|乙|丙"});
+  db_.AddCharacter({.info = {"张", 11, 7, "火"}, .tonedPinyin = "zhāng", .traditional = "張"});
+  db_.AddCharacter({.info = {"明", 8, 8, "火"}, .tonedPinyin = "míng", .traditional = "明"});
+  db_.SetNumberLuck(8, "吉", {"一", "二", "三", "基", "家", "七", "八", "甲|乙|丙"});
   NameAnalysis record;
   AnalyzeName("张", "明", &record);  // grids 8, 15, 9, 15, 2; 三才 金土水, no row
   const GridReading& heaven = record.grids[kHeavenGrid];
@@ -130,7 +142,7 @@ TEST_F(AnalyzeNameTest, GathersTheTextsOfTheRows) {
             "1、总论:<BR>2、性格:<BR>3、意志:<BR>4、事业:<BR>5、家庭:<BR>6、婚姻:<BR>7、子女:<BR>8、社交:"
             "<BR>9、精神:<BR>10、财运:<BR>11、健康:<BR>12、老运:");
 
-  AddTalents("金土金", "中", {"总", "不用", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "基础",
+  db_.SetTalentsLuck("金土金", "中", {"总", "不用", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "基础",
                               "成功", "人际", "性格"});
   AnalyzeName("张", "明浩", &record);  // 浩 unknown: grids 8, 15, 8, 15, 1
   EXPECT_EQ(record.threeTalents, "金土金");
@@ -148,17 +160,17 @@ TEST_F(AnalyzeNameTest, GathersTheTextsOfTheRows) {
 // The page: written whole as GBK, only the last analysis in it, the score
 // after 姓名五格评分：, an unknown character shown as typed with 0 counts.
 TEST_F(AnalyzeNameTest, WritesTheScorePage) {
-  AddWord("张", 11, 7, "火", "zhāng", "張");
-  AddWord("明", 8, 8, "火", "míng", "明");
-  AddWord("浩", 10, 14, "水", "hào", "浩");
-  AddNumbers(1, 81, "吉");
-  AddAllTalents("吉");
+  db_.AddCharacter({.info = {"张", 11, 7, "火"}, .tonedPinyin = "zhāng", .traditional = "張"});
+  db_.AddCharacter({.info = {"明", 8, 8, "火"}, .tonedPinyin = "míng", .traditional = "明"});
+  db_.AddCharacter({.info = {"浩", 10, 14, "水"}, .tonedPinyin = "hào", .traditional = "浩"});
+  db_.SetNumbersLuck(1, 81, "吉");
+  db_.SetAllTalentsLuck("吉");
   NameAnalysis record;
   EXPECT_EQ(AnalyzeName("张", "浩", &record), 100);
-  std::string first = ReadFileBytes(DataFilePath("temp.html"));
+  std::string first = Page();
   EXPECT_NE(first.find("张"), std::string::npos);
   EXPECT_EQ(AnalyzeName("张", "明<", &record), 100);  // "<" unknown: grids 8, 15, 8, 15, 1
-  std::string page = ReadFileBytes(DataFilePath("temp.html"));
+  std::string page = Page();
   EXPECT_EQ(page, FillScoreTemplate(ScoreTemplate(), record));
   EXPECT_EQ(page.find("浩"), std::string::npos);
   EXPECT_NE(page.find("<td class=\"char\">&lt;</td><td class=\"grey\"></td><td class=\"grey\"></td>"
@@ -171,13 +183,13 @@ TEST_F(AnalyzeNameTest, WritesTheScorePage) {
 
 // A page that cannot be written is not reported; the score still comes back.
 TEST_F(AnalyzeNameTest, MissingDataFolderStillGivesTheScore) {
-  AddWord("张", 11, 7, "火");
-  AddWord("明", 8, 8, "火");
-  AddNumbers(1, 81, "吉");
-  std::filesystem::remove_all(programDir_ + "/data");
+  db_.AddCharacter({{"张", 11, 7, "火"}});
+  db_.AddCharacter({{"明", 8, 8, "火"}});
+  db_.SetNumbersLuck(1, 81, "吉");
+  std::filesystem::remove_all(dir_.Path() + "/data");
   NameAnalysis record;
   EXPECT_EQ(AnalyzeName("张", "明", &record), 85);
-  EXPECT_FALSE(std::filesystem::exists(programDir_ + "/data"));
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path() + "/data"));
 }
 
 }  // namespace

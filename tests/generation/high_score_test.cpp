@@ -13,7 +13,7 @@
 #include "engine/run_state.h"
 #include "frame/split_characters.h"
 #include "platform/message_box.h"
-#include "run_fixture.h"
+#include "four_character_world.h"
 
 namespace {
 
@@ -157,8 +157,8 @@ TEST(HighScoreRun, OneCharacterNamesListEveryUsableCharacterAfterOneMessage) {
 TEST(HighScoreRun, TwoCharacterFamilyNameJoinsThePoolCharacterByCharacter) {
   RunFixture fixture;
   SetUpFourCharacterWorld(fixture);
-  fixture.AddCharacter("欧", 8, 15, "土");
-  fixture.AddCharacter("阳", 6, 17, "火");
+  fixture.db.AddCharacter({{"欧", 8, 15, "土"}});
+  fixture.db.AddCharacter({{"阳", 6, 17, "火"}});
   fixture.Control(kSurnameBox).text = "欧阳";
   fixture.Control(kNameLengthCombo).text = "一字";
   GenerateNames();
@@ -181,10 +181,10 @@ TEST(HighScoreRun, StopsAtTenThousandRows) {
   // 吉: every candidate scores 100, far more than 10000 of them.
   TextArray first_ten;
   for (size_t i = 0; i < 20; i += 2) first_ten.push_back(std::string(MaleNameChars.substr(i, 2)));
-  for (const std::string& c : first_ten) fixture.AddCharacter(c, 5, 5, "木");
-  fixture.AddCharacter("张", 7, 11, "火");
-  for (int32_t id = 1; id <= 100; ++id) fixture.SetNumberLuck(id, "吉");
-  fixture.SetAllTalentsLuck("吉");
+  for (const std::string& c : first_ten) fixture.db.AddCharacter({{c, 5, 5, "木"}});
+  fixture.db.AddCharacter({{"张", 7, 11, "火"}});
+  for (int32_t id = 1; id <= 100; ++id) fixture.db.SetNumberLuck(id, "吉");
+  fixture.db.SetAllTalentsLuck("吉");
   GenerateNames();
 
   EXPECT_EQ(RunGivenNames.size(), 11u * 1855u);

@@ -20,7 +20,7 @@
 #include "engine/run_state.h"
 #include "frame/find_text.h"
 #include "frame/globals.h"
-#include "run_fixture.h"
+#include "four_character_world.h"
 #include "store/name_database_state.h"
 
 namespace {
@@ -117,7 +117,7 @@ TEST(RunFrame, AnAllocationFailureEndsTheRunWithAMessage) {
     SetUpFourCharacterWorld(fixture);
     TextArray boys;
     SplitCharacters(std::string(MaleNameChars), &boys);
-    for (size_t k = 0; k < boys.size(); ++k) fixture.AddCharacter(boys[k], 3, 3 + k % 20, elements[k % 5]);
+    for (size_t k = 0; k < boys.size(); ++k) fixture.db.AddCharacter({{boys[k], 3, 3 + static_cast<int32_t>(k % 20), elements[k % 5]}});
     fixture.SelectMode(*radio);
     fixture.Control(kMustHaveMaster).checked = true;
     for (const char* element : elements) {
@@ -238,8 +238,8 @@ TEST(RunFrame, StopDuringTheLastCandidateSkipsTheEndSteps) {
     // 欧 and 阳 stand in the boys' pool and again, appended, at its end;
     // neither holds the whole family name 欧阳, so all eight one-character
     // candidates are listed and the appended 阳 is the last one.
-    fixture.AddCharacter("欧", 8, 15, "土");
-    fixture.AddCharacter("阳", 6, 17, "火");
+    fixture.db.AddCharacter({{"欧", 8, 15, "土"}});
+    fixture.db.AddCharacter({{"阳", 6, 17, "火"}});
     fixture.Control(kSurnameBox).text = "欧阳";
     fixture.Control(kNameLengthCombo).text = "一字";
     fixture.forms.on_append = [](const std::string&, int count) {
@@ -262,7 +262,7 @@ TEST(RunFrame, StopDuringTheLastCandidateSkipsTheEndSteps) {
     fixture.Control(kMustHaveMaster).checked = true;
     fixture.Control("选择框_金2").checked = true;
     fixture.Control("选择框_金2").text = "金";
-    fixture.RemoveNumber(12);  // 张's heaven grid without a luck word: every candidate listed
+    fixture.db.RemoveNumber(12);  // 张's heaven grid without a luck word: every candidate listed
     fixture.forms.on_append = [](const std::string&, int count) {
       if (count == 1) generationStopRequested = 1;
     };
@@ -284,7 +284,7 @@ TEST(RunFrame, ProgressTextsComeAtTheRunsPaceAndEndAtTheLastCandidate) {
   SplitCharacters(std::string(MaleNameChars), &boys);
   std::string text;
   for (size_t k = 0; k < 200; ++k) {
-    fixture.AddCharacter(boys[k], 3, 3 + k % 20, "木");
+    fixture.db.AddCharacter({{boys[k], 3, 3 + static_cast<int32_t>(k % 20), "木"}});
     text += boys[k];
   }
   fixture.SelectMode(kCombinationRadio);

@@ -9,7 +9,7 @@
 #include "engine/generation/generation_texts.h"
 #include "engine/run_state.h"
 #include "platform/message_box.h"
-#include "run_fixture.h"
+#include "four_character_world.h"
 
 namespace {
 
@@ -118,9 +118,9 @@ TEST_P(SuperThreshold, FollowsTheLuckOfTheFamilyNamesHeavenGrid) {
   SuperFixture fixture;
   fixture.Tick(2, "");
   if (GetParam().luck == nullptr) {
-    fixture.RemoveNumber(12);
+    fixture.db.RemoveNumber(12);
   } else {
-    fixture.SetNumberLuck(12, GetParam().luck);
+    fixture.db.SetNumberLuck(12, GetParam().luck);
   }
   GenerateNames();
   EXPECT_EQ(RunGivenNames.size(), 25u);  // 16 of them without 张

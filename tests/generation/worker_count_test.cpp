@@ -15,7 +15,7 @@
 #include "engine/generation/worker_pool.h"
 #include "engine/run_state.h"
 #include "frame/globals.h"
-#include "run_fixture.h"
+#include "support/run_fixture.h"
 
 namespace {
 
@@ -31,12 +31,12 @@ TextArray SetUpManyCharacterWorld(RunFixture& fixture, size_t count) {
   SplitCharacters(std::string(MaleNameChars), &boys);
   boys.resize(count);
   boys.push_back("张");
-  for (size_t k = 0; k < boys.size(); ++k) {
-    fixture.AddCharacter(boys[k], 3 + k % 17, 2 + k % 23, elements[k % 5]);
+  for (int32_t k = 0; k < static_cast<int32_t>(boys.size()); ++k) {
+    fixture.db.AddCharacter({{boys[k], 3 + k % 17, 2 + k % 23, elements[k % 5]}});
   }
-  for (int32_t id = 1; id <= 81; ++id) fixture.SetNumberLuck(id, lucks[id % 7]);
-  fixture.SetAllTalentsLuck("吉");
-  fixture.SetTalentsLuck("金木火", "凶");
+  for (int32_t id = 1; id <= 81; ++id) fixture.db.SetNumberLuck(id, lucks[id % 7]);
+  fixture.db.SetAllTalentsLuck("吉");
+  fixture.db.SetTalentsLuck("金木火", "凶");
   return boys;
 }
 

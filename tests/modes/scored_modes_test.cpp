@@ -43,8 +43,8 @@ class PoemModeTest : public ModeTest {
     std::vector<PoemCharBox> boxes;
     for (size_t i = 0; i < characters.size(); ++i) {
       const std::string name = "box" + std::to_string(i + 1);
-      Main(name).text = characters[i];
-      Main(name).checked = ticked.empty() || ticked[i];
+      run_.Control(name).text = characters[i];
+      run_.Control(name).checked = ticked.empty() || ticked[i];
       boxes.push_back({kMain, name});
     }
     PoemCharBoxes.Replace(boxes);
@@ -59,10 +59,10 @@ TEST_F(PoemModeTest, TickedCharactersPairUpInPoemOrderAndListTheNamesWithoutTheF
 
   EXPECT_EQ(CharacterPool, Characters("明月李"));
   EXPECT_EQ(RunGivenNames, (TextArray{"明明", "明月", "明李", "月明", "月月", "月李", "李明", "李月", "李李"}));
-  EXPECT_EQ(Sorted(Column(kPoemList, 1)), Sorted({"李明明", "李明月", "李月明", "李月月"}));
-  ExpectSortedAndNumbered(Column(kPoemList, 0), Column(kPoemList, 7));
-  EXPECT_EQ(forms_.At(kMain, "高级选择夹2").index, 2);
-  EXPECT_TRUE(messages_.Texts().empty());
+  EXPECT_EQ(Sorted(run_.Column(kPoemList, 1)), Sorted({"李明明", "李明月", "李月明", "李月月"}));
+  ExpectSortedAndNumbered(run_.Column(kPoemList, 0), run_.Column(kPoemList, 7));
+  EXPECT_EQ(run_.Control("高级选择夹2").index, 2);
+  EXPECT_TRUE(run_.messages.Texts().empty());
 }
 
 TEST_F(PoemModeTest, FamilyNameJoinsThePoolOnlyWhenTheTextSearchDoesNotFindIt) {
@@ -91,44 +91,44 @@ TEST_F(PoemModeTest, OneCharacterNamesShowTheInformationBoxOnceAndListEveryUsabl
   MakeBoxes({"明", "月", "风"});  // 风 has no dictionary row
   Run();
 
-  ASSERT_EQ(messages_.Boxes().size(), 1u);
-  EXPECT_EQ(messages_.Boxes()[0].text, run_texts::kOneCharacterNames);
-  EXPECT_EQ(messages_.Boxes()[0].flags & 0xF0u, static_cast<unsigned>(platform::kMbIconInfo));
+  ASSERT_EQ(run_.messages.Boxes().size(), 1u);
+  EXPECT_EQ(run_.messages.Boxes()[0].text, run_texts::kOneCharacterNames);
+  EXPECT_EQ(run_.messages.Boxes()[0].flags & 0xF0u, static_cast<unsigned>(platform::kMbIconInfo));
   EXPECT_EQ(RunGivenNames, (TextArray{"明", "月", "李"}));  // 李 is skipped when scored
-  EXPECT_EQ(Sorted(Column(kPoemList, 1)), Sorted({"李明", "李月"}));
+  EXPECT_EQ(Sorted(run_.Column(kPoemList, 1)), Sorted({"李明", "李月"}));
 }
 
 TEST_F(PoemModeTest, AStopLeavesThePreparedRowsBlankAndUnsorted) {
   AddUsable({"明", "月", "李"});
   SetInputs("李", "男", 2, "单选框_诗词起名");
   MakeBoxes({"明", "月"});
-  forms_.onSetCell = [](const std::string& list, int) {
+  run_.forms.on_set_cell = [](const std::string& list, int) {
     if (list == kPoemList) generationStopRequested = 1;
   };
   Run();
 
-  const auto names = Column(kPoemList, 1);
+  const auto names = run_.Column(kPoemList, 1);
   ASSERT_EQ(names.size(), 9u);  // one prepared row per candidate
   EXPECT_EQ(names[0], "李明明");
   EXPECT_EQ(std::count(names.begin(), names.end(), ""), 8);
-  EXPECT_TRUE(forms_.At(kMain, "按钮_起小名").enabled);  // the run's end still ran
+  EXPECT_TRUE(run_.Control("按钮_起小名").enabled);  // the run's end still ran
 }
 
 TEST_F(ModeTest, CombinationKeepsTheTypedHanziAndListsEveryNameWithoutTheFamilyName) {
   AddUsable({"王", "明", "张"});
   SetInputs("张", "男", 2, "单选框_组合起名");
-  Main("编辑框_组合的字").text = "王 明,1a璟";
+  run_.Control("编辑框_组合的字").text = "王 明,1a璟";
   Run();
 
   EXPECT_EQ(CharacterPool, Characters("王明张"));
   EXPECT_EQ(RunGivenNames.size(), 9u);
-  EXPECT_EQ(Sorted(Column(kCombinationList, 1)), Sorted({"张王王", "张王明", "张明王", "张明明"}));
-  ExpectSortedAndNumbered(Column(kCombinationList, 0), Column(kCombinationList, 7));
+  EXPECT_EQ(Sorted(run_.Column(kCombinationList, 1)), Sorted({"张王王", "张王明", "张明王", "张明明"}));
+  ExpectSortedAndNumbered(run_.Column(kCombinationList, 0), run_.Column(kCombinationList, 7));
   // The count of the remaining candidates ends at 0.
-  EXPECT_EQ(Main("透明标签_状态").text, "正在分析姓名,请稍等(0)");
-  EXPECT_TRUE(Main("按钮_组合起名").enabled);
-  EXPECT_TRUE(Main("按钮_组合起名_导出列表").enabled);
-  EXPECT_FALSE(Main("按钮_组合起名_停止").enabled);
+  EXPECT_EQ(run_.Control("透明标签_状态").text, "正在分析姓名,请稍等(0)");
+  EXPECT_TRUE(run_.Control("按钮_组合起名").enabled);
+  EXPECT_TRUE(run_.Control("按钮_组合起名_导出列表").enabled);
+  EXPECT_FALSE(run_.Control("按钮_组合起名_停止").enabled);
 }
 
 TEST_F(ModeTest, CombinationPoolCases) {
@@ -145,7 +145,7 @@ TEST_F(ModeTest, CombinationPoolCases) {
   AddUsable({"王", "明", "张"});
   for (const Case& c : cases) {
     SetInputs(c.surname, "男", 2, "单选框_组合起名");
-    Main("编辑框_组合的字").text = c.typed;
+    run_.Control("编辑框_组合的字").text = c.typed;
     Run();
     EXPECT_EQ(CharacterPool, Characters(c.pool)) << c.pool;
   }
@@ -154,10 +154,10 @@ TEST_F(ModeTest, CombinationPoolCases) {
 TEST_F(ModeTest, CombinationOneCharacterNames) {
   AddUsable({"王", "明", "张"});
   SetInputs("张", "男", 1, "单选框_组合起名");
-  Main("编辑框_组合的字").text = "王明";
+  run_.Control("编辑框_组合的字").text = "王明";
   Run();
-  EXPECT_EQ(messages_.Texts(), std::vector<std::string>{run_texts::kOneCharacterNames});
-  EXPECT_EQ(Sorted(Column(kCombinationList, 1)), Sorted({"张王", "张明"}));
+  EXPECT_EQ(run_.messages.Texts(), std::vector<std::string>{run_texts::kOneCharacterNames});
+  EXPECT_EQ(Sorted(run_.Column(kCombinationList, 1)), Sorted({"张王", "张明"}));
 }
 
 // A combination text may hold 2000 hanzi (other characters do not count);
@@ -180,20 +180,20 @@ TEST_F(ModeTest, CombinationTextOfMoreThanTwoThousandHanziIsRefused) {
   AddUsable({"张"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.size());
-    messages_.Clear();
+    run_.messages.Clear();
     SetInputs("张", "男", 2, "单选框_组合起名");
-    Main("编辑框_组合的字").text = c.typed;
-    Main("按钮_组合起名").enabled = false;
+    run_.Control("编辑框_组合的字").text = c.typed;
+    run_.Control("按钮_组合起名").enabled = false;
     Run();
     if (c.refused) {
-      EXPECT_EQ(messages_.Texts(), std::vector<std::string>{"组合的字不能超过2000个汉字，请删减后再生成。"});
+      EXPECT_EQ(run_.messages.Texts(), std::vector<std::string>{"组合的字不能超过2000个汉字，请删减后再生成。"});
       EXPECT_TRUE(CharacterPool.empty());
       EXPECT_TRUE(RunGivenNames.empty());
     } else {
-      EXPECT_TRUE(messages_.Texts().empty());
+      EXPECT_TRUE(run_.messages.Texts().empty());
       EXPECT_EQ(CharacterPool.size(), 2001u);  // the 2000 and the family name
     }
-    EXPECT_TRUE(Main("按钮_组合起名").enabled);
+    EXPECT_TRUE(run_.Control("按钮_组合起名").enabled);
   }
 }
 
@@ -270,7 +270,7 @@ TEST_F(NicknameModeTest, EachPatternPutsEveryUsableCharacterInItsPlaceDuplicates
   for (const Case& c : cases) {
     SetInputs(family, "男", 1, "单选框_起小名");
     for (const char* radio : {"单选框_AA型", "单选框_小A型", "单选框_A儿型", "单选框_阿A型"}) {
-      Main(radio).checked = std::string(radio) == c.radio;
+      run_.Control(radio).checked = std::string(radio) == c.radio;
     }
     Run();
     TextArray expected;
@@ -281,21 +281,21 @@ TEST_F(NicknameModeTest, EachPatternPutsEveryUsableCharacterInItsPlaceDuplicates
     EXPECT_EQ(RunGivenNames, expected) << c.radio;
     // Every candidate but the family name's own is listed, the shared one
     // twice; the skipped one's blank row is removed.
-    EXPECT_EQ(Sorted(Column(kNicknameList, 1)), Sorted(full)) << c.radio;
-    ExpectSortedAndNumbered(Column(kNicknameList, 0), Column(kNicknameList, 7));
-    EXPECT_TRUE(Main("按钮_起小名").enabled);
-    Main(kNicknameList).rows.clear();  // as the start button does
-    Main(kNicknameList).item_data.clear();
+    EXPECT_EQ(Sorted(run_.Column(kNicknameList, 1)), Sorted(full)) << c.radio;
+    ExpectSortedAndNumbered(run_.Column(kNicknameList, 0), run_.Column(kNicknameList, 7));
+    EXPECT_TRUE(run_.Control("按钮_起小名").enabled);
+    run_.Control(kNicknameList).rows.clear();  // as the start button does
+    run_.Control(kNicknameList).item_data.clear();
   }
 }
 
 TEST_F(NicknameModeTest, SkippedCandidatesLoseTheirPreparedRows) {
   // The boys-only character is the family name: its nickname is skipped.
   SetInputs(boys_only_, "男", 2, "单选框_起小名");
-  Main("单选框_AA型").checked = true;
+  run_.Control("单选框_AA型").checked = true;
   Run();
   EXPECT_EQ(RunGivenNames.size(), 3u);
-  EXPECT_EQ(Column(kNicknameList, 1), (std::vector<std::string>{boys_only_ + shared_ + shared_,
+  EXPECT_EQ(run_.Column(kNicknameList, 1), (std::vector<std::string>{boys_only_ + shared_ + shared_,
                                                                 boys_only_ + shared_ + shared_}));
 }
 
@@ -303,7 +303,7 @@ TEST_F(NicknameModeTest, NoPatternCheckedMakesNoCandidate) {
   SetInputs(shared_, "男", 2, "单选框_起小名");
   Run();
   EXPECT_TRUE(RunGivenNames.empty());
-  EXPECT_TRUE(Main(kNicknameList).rows.empty());
+  EXPECT_TRUE(run_.Control(kNicknameList).rows.empty());
 }
 
 }  // namespace

@@ -73,25 +73,25 @@ TEST_F(ModeTest, ClassicListsEveryNameOfThePoolOncePerOccurrence) {
   for (const Case& c : cases) {
     SetInputs("王", c.sex, c.length, "单选框_经典起名");
     Run();
-    const std::string text = Main("编辑框_经典名字").text;
+    const std::string text = run_.Control("编辑框_经典名字").text;
     const std::vector<std::string> names = ParseClassicText(text, "王", 2 * c.length, c.gap, c.per_block);
     EXPECT_EQ(Sorted(names), Sorted(c.pool)) << c.sex << c.length;
     EXPECT_NE(names, c.pool) << "not shuffled";
-    EXPECT_EQ(Main("高级选择夹1").index, 10);
+    EXPECT_EQ(run_.Control("高级选择夹1").index, 10);
   }
-  EXPECT_TRUE(Main("超级列表框_高分起名").rows.empty());
+  EXPECT_TRUE(run_.Control("超级列表框_高分起名").rows.empty());
 }
 
 TEST_F(ModeTest, ClassicRunsShuffleAnewAndAnUnknownSexListsNothing) {
   SetInputs("王", "男", 2, "单选框_经典起名");
   Run();
-  const std::string first = Main("编辑框_经典名字").text;
+  const std::string first = run_.Control("编辑框_经典名字").text;
   Run();
-  EXPECT_NE(Main("编辑框_经典名字").text, first);
+  EXPECT_NE(run_.Control("编辑框_经典名字").text, first);
 
   SetInputs("王", "", 2, "单选框_经典起名");
   Run();
-  EXPECT_EQ(Main("编辑框_经典名字").text, "");
+  EXPECT_EQ(run_.Control("编辑框_经典名字").text, "");
 }
 
 TEST(EnglishNameKey, InitialMap) {
@@ -117,25 +117,29 @@ class EnglishModeTest : public ModeTest {
  protected:
   void SetUp() override {
     ModeTest::SetUp();
-    AddCharacters({{"晓", 10, 16, "金", "xiao", "x"},
-                   {"爱", 10, 13, "土", "ai", ""},
-                   {"欧", 8, 15, "土", "ou", ""},
-                   {"白", 5, 5, "水", "bai", "b"}});
-    AddEnglishNames({{"s", "sh", "Sharon", 2, "莎伦", "平原"},
-                     {"s", "sh", "Shawn", 1, "肖恩", "仁慈"},
-                     {"s", "", "Susan", 2, "苏珊", "百合"},
-                     {"i", "", "Irene", 2, "艾琳", "和平"},
-                     {"a", "", "Amy", 2, "艾米", "可爱"},
-                     {"b", "", "Bella", 2, "贝拉", "美丽"},
-                     {"s", "sh", "Shelley", 2, "雪莉", "草地"},
-                     {"s", "sh", "Shay", 3, "谢伊", "礼物"}});
+    for (const DictionaryRow& row : std::vector<DictionaryRow>{{{"晓", 10, 16, "金"}, "xiao", "x"},
+                                                               {{"爱", 10, 13, "土"}, "ai"},
+                                                               {{"欧", 8, 15, "土"}, "ou"},
+                                                               {{"白", 5, 5, "水"}, "bai", "b"}}) {
+      run_.db.AddCharacter(row);
+    }
+    for (const EnglishNameRow& name : std::vector<EnglishNameRow>{{"s", "sh", "Sharon", 2, "莎伦", "平原"},
+                                                                  {"s", "sh", "Shawn", 1, "肖恩", "仁慈"},
+                                                                  {"s", "", "Susan", 2, "苏珊", "百合"},
+                                                                  {"i", "", "Irene", 2, "艾琳", "和平"},
+                                                                  {"a", "", "Amy", 2, "艾米", "可爱"},
+                                                                  {"b", "", "Bella", 2, "贝拉", "美丽"},
+                                                                  {"s", "sh", "Shelley", 2, "雪莉", "草地"},
+                                                                  {"s", "sh", "Shay", 3, "谢伊", "礼物"}}) {
+      run_.db.AddEnglishName(name);
+    }
   }
 
   void RunEnglish(const std::string& given_name, const char* style_radio) {
     SetInputs("王", "男", 2, "单选框_起英文名");
-    Main("编辑框_英文名字").text = given_name;
+    run_.Control("编辑框_英文名字").text = given_name;
     for (const char* radio : {"单选框_男性化", "单选框_女性化", "单选框_中性化"}) {
-      Main(radio).checked = style_radio != nullptr && std::string(radio) == style_radio;
+      run_.Control(radio).checked = style_radio != nullptr && std::string(radio) == style_radio;
     }
     Run();
   }
@@ -143,17 +147,17 @@ class EnglishModeTest : public ModeTest {
 
 TEST_F(EnglishModeTest, ListsTheNamesOfTheKeyAndStyleInTableOrder) {
   RunEnglish("晓明", "单选框_女性化");  // 晓: x, key sh
-  const auto& rows = Main(kEnglishList).rows;
+  const auto& rows = run_.Control(kEnglishList).rows;
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0], (forms::Cells{"1", "Sharon", "莎伦", "平原"}));
   EXPECT_EQ(rows[1], (forms::Cells{"2", "Shelley", "雪莉", "草地"}));
 
   // A second run shows only its own rows, numbered from 1.
   RunEnglish("晓", "单选框_男性化");
-  EXPECT_EQ(Column(kEnglishList, 1), std::vector<std::string>{"Shawn"});
-  EXPECT_EQ(Column(kEnglishList, 0), std::vector<std::string>{"1"});
+  EXPECT_EQ(run_.Column(kEnglishList, 1), std::vector<std::string>{"Shawn"});
+  EXPECT_EQ(run_.Column(kEnglishList, 0), std::vector<std::string>{"1"});
   RunEnglish("晓", "单选框_中性化");
-  EXPECT_EQ(Column(kEnglishList, 1), std::vector<std::string>{"Shay"});
+  EXPECT_EQ(run_.Column(kEnglishList, 1), std::vector<std::string>{"Shay"});
 }
 
 TEST_F(EnglishModeTest, KeyComesFromTheInitialOrThePinyin) {
@@ -169,24 +173,24 @@ TEST_F(EnglishModeTest, KeyComesFromTheInitialOrThePinyin) {
   };
   for (const Case& c : cases) {
     RunEnglish(c.given, "单选框_女性化");
-    EXPECT_EQ(Column(kEnglishList, 1), c.names) << c.given;
+    EXPECT_EQ(run_.Column(kEnglishList, 1), c.names) << c.given;
   }
 }
 
 TEST_F(EnglishModeTest, WithoutAStyleOnlySexZeroMatches) {
-  AddEnglishNames({{"s", "sh", "Shane", 0, "沙恩", "上帝"}});
+  run_.db.AddEnglishName({"s", "sh", "Shane", 0, "沙恩", "上帝"});
   RunEnglish("晓", nullptr);
-  EXPECT_EQ(Column(kEnglishList, 1), std::vector<std::string>{"Shane"});
+  EXPECT_EQ(run_.Column(kEnglishList, 1), std::vector<std::string>{"Shane"});
 }
 
 TEST_F(ModeTest, EnglishModeOnAnEmptyNameTableListsNothing) {
   // An empty key and style 0 would match a row of nothing; an empty table
   // has no row to examine.
   SetInputs("王", "男", 2, "单选框_起英文名");
-  Main("编辑框_英文名字").text = "Q";
-  Main(kEnglishList).rows.push_back({"1", "old"});
+  run_.Control("编辑框_英文名字").text = "Q";
+  run_.Control(kEnglishList).rows.push_back({"1", "old"});
   Run();
-  EXPECT_TRUE(Main(kEnglishList).rows.empty());
+  EXPECT_TRUE(run_.Control(kEnglishList).rows.empty());
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
+#include "app/modules.h"
+#include "engine/five_grids.h"
 #include "platform/native_path.h"
 #include "platform/program_dir.h"
 #include "store/name_database.h"
@@ -99,6 +103,19 @@ bool WriteTables(SqliteDatabase& db, const NameDataContent& content, std::string
   return true;
 }
 
+// Creates the named MK_ tables in `db` with the program's own schema.
+bool CreateNameTables(SqliteDatabase& db, const std::vector<std::string>& tables, std::string* error) {
+  for (const std::string& name : tables) {
+    const NameTable* table = FindNameTable(name);
+    if (table == nullptr) {
+      *error = "no table " + name;
+      return false;
+    }
+    if (!db.CreateTable(table->name, table->columns, error)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 NameDataContent::NameDataContent() : key(NameDatabaseKey()) {}
@@ -130,20 +147,6 @@ bool WriteNameDataFile(const std::string& path, const NameDataContent& content, 
   bool written = WriteTables(db, content, error);
   db.CloseDatabase();
   return written;
-}
-
-bool CreateNameTables(SqliteDatabase& db, const std::vector<std::string>& tables, std::string* error) {
-  std::string own_error;
-  if (error == nullptr) error = &own_error;
-  for (const std::string& name : tables) {
-    const NameTable* table = FindNameTable(name);
-    if (table == nullptr) {
-      *error = "no table " + name;
-      return false;
-    }
-    if (!db.CreateTable(table->name, table->columns, error)) return false;
-  }
-  return true;
 }
 
 FixtureProgramDir::FixtureProgramDir(const std::string& name) : previous_(platform::ProgramDirectory()) {
@@ -181,3 +184,103 @@ ScopedNameDatabase::ScopedNameDatabase(const NameDataContent& content) {
 }
 
 ScopedNameDatabase::~ScopedNameDatabase() { NameDatabase.CloseDatabase(); }
+
+std::vector<std::string> AllThreeTalents() {
+  std::vector<std::string> all;
+  for (int a = 0; a < 10; a += 2) {
+    for (int b = 0; b < 10; b += 2) {
+      for (int c = 0; c < 10; c += 2) all.push_back(std::string(NumberToElement(a)) + std::string(NumberToElement(b)) + std::string(NumberToElement(c)));
+    }
+  }
+  return all;
+}
+
+MemoryNameDatabase::MemoryNameDatabase(const std::vector<std::string>& tables) {
+  CreateGlobals();
+  std::string error;
+  bool made = NameDatabase.OpenDatabase("", "", false, NAMESMITH_TEST_ENGINE) &&
+              CreateNameTables(NameDatabase, tables, &error);
+  EXPECT_TRUE(made) << "cannot make the name database: " << error << NameDatabase.ErrorMessage();
+}
+
+MemoryNameDatabase::~MemoryNameDatabase() {
+  NameDatabase.CloseDatabase();
+  FreeGlobals();
+}
+
+void MemoryNameDatabase::Insert(const std::string& table, const FixtureRow& row) {
+  std::string error;
+  if (!InsertRow(NameDatabase, table, row, &error)) ADD_FAILURE() << error;
+}
+
+void MemoryNameDatabase::Execute(const std::string& sql, const std::vector<SqlValue>& values) {
+  Statement stmt = NameDatabase.Query(sql, values);
+  if (stmt == nullptr) ADD_FAILURE() << sql << ": " << NameDatabase.ErrorMessage();
+  NameDatabase.Finalize(stmt);
+}
+
+void MemoryNameDatabase::AddCharacter(const DictionaryRow& row) {
+  FixtureRow cells = {{"汉字", row.info.character},
+                      {"简体笔画数", row.info.simplifiedStrokes},
+                      {"繁体笔画数", row.info.kangxiStrokes},
+                      {"五行属性", row.info.element}};
+  const std::pair<const char*, const std::string*> texts[] = {
+      {"拼音1", &row.pinyin}, {"声母", &row.initial}, {"拼音2", &row.tonedPinyin}, {"繁体", &row.traditional}};
+  for (const auto& [column, text] : texts) {
+    if (!text->empty()) cells.push_back({column, *text});
+  }
+  Insert("MK_CNWord", cells);
+}
+
+void MemoryNameDatabase::AddEnglishName(const EnglishNameRow& row) {
+  Insert("MK_EName", {{"Id", next_english_id_++},
+                      {"EIndex", row.index},
+                      {"EIndex2", row.index2},
+                      {"Name", row.name},
+                      {"Sex", row.sex},
+                      {"Cnword", row.cnword},
+                      {"Mean", row.mean}});
+}
+
+FixtureRow MemoryNameDatabase::WithTexts(const std::string& table, FixtureRow row,
+                                         const std::vector<std::string>& texts) {
+  const NameTable* definition = FindNameTable(table);
+  size_t after_luck = 0;
+  while (after_luck < definition->columns.size() && definition->columns[after_luck].name != "吉凶") ++after_luck;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    size_t column = after_luck + 1 + i;
+    if (column >= definition->columns.size()) {
+      ADD_FAILURE() << table << " has fewer columns than " << texts.size() << " texts";
+      break;
+    }
+    row.push_back({definition->columns[column].name, texts[i]});
+  }
+  return row;
+}
+
+void MemoryNameDatabase::SetNumberLuck(int32_t id, const std::string& luck, const std::vector<std::string>& texts) {
+  RemoveNumber(id);
+  Insert("MK_八一灵动数", WithTexts("MK_八一灵动数", {{"Id", id}, {"吉凶", luck}}, texts));
+}
+
+void MemoryNameDatabase::SetNumbersLuck(int32_t first, int32_t last, const std::string& luck) {
+  NameDatabase.BeginTransaction();
+  for (int32_t id = first; id <= last; ++id) SetNumberLuck(id, luck);
+  NameDatabase.CommitTransaction();
+}
+
+void MemoryNameDatabase::RemoveNumber(int32_t id) {
+  Execute("delete from MK_八一灵动数 where Id=?", {SqlValue::Int(id)});
+}
+
+void MemoryNameDatabase::SetTalentsLuck(const std::string& talents, const std::string& luck,
+                                        const std::vector<std::string>& texts) {
+  Execute("delete from MK_三才配置 where 三才=?", {SqlValue::Text(talents)});
+  Insert("MK_三才配置", WithTexts("MK_三才配置", {{"三才", talents}, {"吉凶", luck}}, texts));
+}
+
+void MemoryNameDatabase::SetAllTalentsLuck(const std::string& luck) {
+  NameDatabase.BeginTransaction();
+  for (const std::string& talents : AllThreeTalents()) SetTalentsLuck(talents, luck);
+  NameDatabase.CommitTransaction();
+}

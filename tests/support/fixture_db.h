@@ -1,6 +1,10 @@
-// Test fixtures for the name database: a temporary program directory holding
-// data/libsqlcipher.so (a copy of the test engine) and a small encrypted
-// data/namedata.db written through SqliteDatabase with the real engine.
+// The name database every test builds on, in two forms with one schema (the
+// program's own) and one way of writing rows:
+// - on disk: a temporary program directory holding data/libsqlcipher.so (a
+//   copy of the test engine) and a small encrypted data/namedata.db written
+//   through SqliteDatabase with the real engine;
+// - in memory: NameDatabase opened unencrypted with chosen empty tables,
+//   filled row by row by the test (MemoryNameDatabase below).
 //
 //   FixtureProgramDir dir;                 // now platform::ProgramDirectory()
 //   ASSERT_TRUE(dir.InstallEngine());
@@ -18,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/run_state.h"
 #include "store/sqlite_database.h"
 
 // One value of a fixture row, by column name. Columns a row does not name stay NULL.
@@ -58,11 +63,6 @@ struct NameDataContent {
 // through SqliteDatabase and the test engine. False with `error` set when
 // something could not be written.
 bool WriteNameDataFile(const std::string& path, const NameDataContent& content, std::string* error = nullptr);
-
-// Creates the named MK_ tables in `db` with the program's own schema (for
-// tests that fill an open in-memory database themselves). False, with the
-// engine's message in `error`, when one cannot be created.
-bool CreateNameTables(SqliteDatabase& db, const std::vector<std::string>& tables, std::string* error = nullptr);
 
 // A fresh temporary directory made the program directory for the object's
 // lifetime; data/ exists and is empty. The destructor restores the program
@@ -111,4 +111,64 @@ class ScopedNameDatabase {
  private:
   FixtureProgramDir dir_;
   bool loaded_ = false;
+};
+
+// One MK_CNWord row: what a run keeps of a character, and the texts only the
+// pages and the unscored modes read. Empty texts stay NULL.
+struct DictionaryRow {
+  CharacterInfo info{};       // 汉字, 简体笔画数, 繁体笔画数, 五行属性
+  std::string pinyin{};       // 拼音1, plain letters: "xiao"
+  std::string initial{};      // 声母
+  std::string tonedPinyin{};  // 拼音2, with its tone mark: "xiǎo"
+  std::string traditional{};  // 繁体
+};
+
+// One MK_EName row.
+struct EnglishNameRow {
+  std::string index;   // EIndex
+  std::string index2;  // EIndex2
+  std::string name;
+  int32_t sex = 0;
+  std::string cnword;
+  std::string mean;
+};
+
+// The 125 configurations of three elements, each grid taking 水 木 火 土 金
+// in turn (the order of the digits 0, 2, 4, 6, 8).
+std::vector<std::string> AllThreeTalents();
+
+// NameDatabase opened as an unencrypted in-memory database with `tables`
+// created empty (program schema), after the globals are reset. The
+// destructor closes NameDatabase and resets the globals again. A row that
+// cannot be written fails the current test.
+class MemoryNameDatabase {
+ public:
+  explicit MemoryNameDatabase(const std::vector<std::string>& tables);
+  ~MemoryNameDatabase();
+  MemoryNameDatabase(const MemoryNameDatabase&) = delete;
+  MemoryNameDatabase& operator=(const MemoryNameDatabase&) = delete;
+
+  // Inserts `row` into `table`.
+  void Insert(const std::string& table, const FixtureRow& row);
+  void AddCharacter(const DictionaryRow& row);
+  void AddEnglishName(const EnglishNameRow& row);  // Id numbered by insertion
+  // MK_八一灵动数 row `id` (replacing any earlier one) with luck word `luck`;
+  // `texts` fill the columns after 吉凶 in their order.
+  void SetNumberLuck(int32_t id, const std::string& luck, const std::vector<std::string>& texts = {});
+  // Numbers first..last, all with luck word `luck`.
+  void SetNumbersLuck(int32_t first, int32_t last, const std::string& luck);
+  void RemoveNumber(int32_t id);
+  // MK_三才配置 row of `talents` (replacing any earlier one); `texts` fill
+  // the columns after 吉凶 in their order.
+  void SetTalentsLuck(const std::string& talents, const std::string& luck,
+                      const std::vector<std::string>& texts = {});
+  // All 125 configurations with luck word `luck`.
+  void SetAllTalentsLuck(const std::string& luck);
+
+ private:
+  void Execute(const std::string& sql, const std::vector<SqlValue>& values);
+  // `row` plus `texts` under the columns of `table` that follow 吉凶.
+  static FixtureRow WithTexts(const std::string& table, FixtureRow row, const std::vector<std::string>& texts);
+
+  int next_english_id_ = 1;
 };
