@@ -38,6 +38,12 @@ void StartNarrowSuperAuspiciousRun() {
   ControlsTest::Click("按钮_超吉生成");
 }
 
+// Holds a run after its first row whenever it is neither paused nor asked to
+// stop, so that it cannot end by itself between the test's clicks.
+void HoldRunBetweenClicks(YieldCountingForms& yields) {
+  yields.HoldWorkersAfterTheirRowsUntil([] { return generationPaused != 0 || generationStopRequested != 0; });
+}
+
 void ExpectSortedAndNumbered(const std::vector<std::string>& scores, const std::vector<std::string>& numbers) {
   ASSERT_EQ(scores.size(), numbers.size());
   for (size_t i = 0; i < numbers.size(); ++i) {
@@ -50,6 +56,8 @@ void ExpectSortedAndNumbered(const std::vector<std::string>& scores, const std::
 
 TEST_F(ControlsTest, PauseThenStopEndsTheHighScoreRunSortedAndRenumbered) {
   StartWindow();
+  YieldCountingForms yields;
+  HoldRunBetweenClicks(yields);
   Prepare("张", "单选框_高分起名");
   Click("按钮_起名");
   ASSERT_TRUE(WaitForFirstRow(kHighList, "按钮_高分暂停"));
@@ -110,10 +118,11 @@ TEST_F(ControlsTest, ThePauseTextStaysWhileTheRunIsPaused) {
     const char* stop;
   };
   StartWindow();
-  YieldCountingForms yields;
   for (const Case& c : {Case{"单选框_高分起名", "按钮_起名", "超级列表框_高分起名", "按钮_高分暂停", "按钮_高分停止"},
                         Case{"单选框_超吉起名", "按钮_超吉生成", "超级列表框_超吉起名", "按钮_超吉暂停", "按钮_超吉停止"}}) {
     SCOPED_TRACE(c.mode);
+    YieldCountingForms yields;
+    HoldRunBetweenClicks(yields);
     Prepare("张", c.mode);
     Click("按钮_起名");
     if (std::string(c.start) != "按钮_起名") Click(c.start);
@@ -131,6 +140,8 @@ TEST_F(ControlsTest, ThePauseTextStaysWhileTheRunIsPaused) {
 
 TEST_F(ControlsTest, StoppingASuperAuspiciousRunKeepsTheOrderFound) {
   StartWindow();
+  YieldCountingForms yields;
+  HoldRunBetweenClicks(yields);
   Prepare("张", "单选框_超吉起名");
   Click("按钮_起名");  // prepares the page only
   EXPECT_FALSE(GenerationRunActive());
