@@ -1,0 +1,78 @@
+#include "support/program_process.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+// Whether process `pid` has a handler of its own for `signal_number` (the
+// caught-signals mask of /proc/<pid>/status).
+bool CatchesSignal(pid_t pid, int signal_number) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (signal_number - 1)) & 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+pid_t StartProgramCopy(const std::string& program_dir, char** environment) {
+  const std::string program = program_dir + "/namesmith";
+  std::error_code failed;
+  if (!std::filesystem::exists(program)) std::filesystem::copy_file(NAMESMITH_BUILD_DIR "/namesmith", program, failed);
+  if (failed) return 0;
+  std::string argv0 = program;
+  char* argv[] = {argv0.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environment != nullptr ? environment : environ) != 0) {
+    return 0;
+  }
+  return pid;
+}
+
+bool WaitForEnd(pid_t pid, int seconds, int* status) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (waitpid(pid, status, WNOHANG) == pid) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+bool WaitForStartUp(pid_t* pid, int seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (CatchesSignal(*pid, SIGTERM)) return true;
+    if (waitpid(*pid, nullptr, WNOHANG) == *pid) {
+      *pid = 0;
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+ChildGuard::~ChildGuard() {
+  if (*pid_ <= 0) return;
+  kill(*pid_, SIGKILL);
+  waitpid(*pid_, nullptr, 0);
+}
+
+Environment::Environment(const std::string& name, const char* value) {
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (std::string(*entry).rfind(name + "=", 0) != 0) texts_.push_back(*entry);
+  }
+  if (value != nullptr) texts_.push_back(name + "=" + value);
+  for (std::string& text : texts_) pointers_.push_back(text.data());
+  pointers_.push_back(nullptr);
+}

@@ -1,0 +1,47 @@
+// The real program as a child process of a test: started from a copy in a
+// program directory, watched until its start-up is done or it has ended, and
+// killed at the end of the test whatever the test found.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+// Copies the built program into `program_dir` (once) and starts it there
+// with `environment` (this process's when null). 0 when it cannot start.
+pid_t StartProgramCopy(const std::string& program_dir, char** environment = nullptr);
+
+// Waits up to `seconds` for process `pid` to end, reaping it into `*status`;
+// false when it still runs.
+bool WaitForEnd(pid_t pid, int seconds, int* status);
+
+// Waits up to `seconds` for process `*pid` to finish its start-up (it routes
+// SIGTERM from then on). False when it ended (`*pid` is then 0) or is still
+// starting.
+bool WaitForStartUp(pid_t* pid, int seconds);
+
+// Kills and reaps process `*pid` at the end of the scope unless `*pid` is 0
+// by then.
+class ChildGuard {
+ public:
+  explicit ChildGuard(pid_t* pid) : pid_(pid) {}
+  ~ChildGuard();
+  ChildGuard(const ChildGuard&) = delete;
+  ChildGuard& operator=(const ChildGuard&) = delete;
+
+ private:
+  pid_t* pid_;
+};
+
+// The environment of this process with `name` set to `value`, or removed
+// when `value` is null.
+class Environment {
+ public:
+  Environment(const std::string& name, const char* value);
+  char** Get() { return pointers_.data(); }
+
+ private:
+  std::vector<std::string> texts_;
+  std::vector<char*> pointers_;
+};
