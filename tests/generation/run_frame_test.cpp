@@ -117,7 +117,9 @@ TEST(RunFrame, AnAllocationFailureEndsTheRunWithAMessage) {
     SetUpFourCharacterWorld(fixture);
     TextArray boys;
     SplitCharacters(std::string(MaleNameChars), &boys);
-    for (size_t k = 0; k < boys.size(); ++k) fixture.db.AddCharacter({{boys[k], 3, 3 + static_cast<int32_t>(k % 20), elements[k % 5]}});
+    for (int32_t k = 0; k < static_cast<int32_t>(boys.size()); ++k) {
+      fixture.db.AddCharacter({{boys[k], 3, 3 + k % 20, elements[k % 5]}});
+    }
     fixture.SelectMode(*radio);
     fixture.Control(kMustHaveMaster).checked = true;
     for (const char* element : elements) {
@@ -283,8 +285,8 @@ TEST(RunFrame, ProgressTextsComeAtTheRunsPaceAndEndAtTheLastCandidate) {
   TextArray boys;
   SplitCharacters(std::string(MaleNameChars), &boys);
   std::string text;
-  for (size_t k = 0; k < 200; ++k) {
-    fixture.db.AddCharacter({{boys[k], 3, 3 + static_cast<int32_t>(k % 20), "木"}});
+  for (int32_t k = 0; k < 200; ++k) {
+    fixture.db.AddCharacter({{boys[k], 3, 3 + k % 20, "木"}});
     text += boys[k];
   }
   fixture.SelectMode(kCombinationRadio);

@@ -189,7 +189,9 @@ std::vector<std::string> AllThreeTalents() {
   std::vector<std::string> all;
   for (int a = 0; a < 10; a += 2) {
     for (int b = 0; b < 10; b += 2) {
-      for (int c = 0; c < 10; c += 2) all.push_back(std::string(NumberToElement(a)) + std::string(NumberToElement(b)) + std::string(NumberToElement(c)));
+      for (int c = 0; c < 10; c += 2) {
+        all.push_back(std::string(NumberToElement(a)).append(NumberToElement(b)).append(NumberToElement(c)));
+      }
     }
   }
   return all;
