@@ -40,16 +40,9 @@ bool WindowShown(const QString& title) {
 
 // The program directory: the temporary folder itself, or a folder inside it
 // whose name GBK cannot hold (UTF-8 bytes).
-class ProgramBoxTest : public MainWindowTest, public ::testing::WithParamInterface<const char*> {
+class ProgramBoxTest : public OnX11Server<MainWindowTest>, public ::testing::WithParamInterface<const char*> {
  protected:
-  ProgramBoxTest() : MainWindowTest(GetParam()) {}
-
-  void SetUp() override {
-    const X11Server* server = TestX11Server();
-    if (server == nullptr || server->Absent()) GTEST_SKIP() << (server ? server->Failure() : "no X server");
-    ASSERT_TRUE(server->Running()) << server->Failure();
-    MainWindowTest::SetUp();
-  }
+  ProgramBoxTest() : OnX11Server<MainWindowTest>(GetParam()) {}
 };
 
 TEST_P(ProgramBoxTest, KillWhileAWorkersBoxIsOpenStillSavesTheSettings) {

@@ -29,15 +29,7 @@ WId TransientFor(QWidget* window) {
   return match.hasMatch() ? match.captured(1).toULongLong(nullptr, 16) : 0;
 }
 
-class TransientForTest : public DetailTest {
- protected:
-  void SetUp() override {
-    const X11Server* server = TestX11Server();
-    if (server == nullptr || server->Absent()) GTEST_SKIP() << (server ? server->Failure() : "no X server");
-    ASSERT_TRUE(server->Running()) << server->Failure();
-    DetailTest::SetUp();
-  }
-};
+using TransientForTest = OnX11Server<DetailTest>;
 
 TEST_F(TransientForTest, EveryOwnedWindowIsTransientForItsOwner) {
   Start();

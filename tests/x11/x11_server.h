@@ -3,6 +3,7 @@
 // process id.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <string>
@@ -32,3 +33,18 @@ class X11Server {
 
 // The server of this test program (null before main starts it).
 const X11Server* TestX11Server();
+
+// Fixture `Base` for tests that need the server: they skip on a machine
+// without Xvfb and fail when it did not come up.
+template <class Base>
+class OnX11Server : public Base {
+ protected:
+  using Base::Base;
+
+  void SetUp() override {
+    const X11Server* server = TestX11Server();
+    if (server == nullptr || server->Absent()) GTEST_SKIP() << (server ? server->Failure() : "no X server");
+    ASSERT_TRUE(server->Running()) << server->Failure();
+    Base::SetUp();
+  }
+};
