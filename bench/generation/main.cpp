@@ -193,7 +193,7 @@ class StandInWindow : public QWidget {
     add(new QRadioButton, kHighScoreRadio);
     add(new QRadioButton, kSuperAuspiciousRadio);
     add(new QLabel, kStatusLabel);
-    add(new platform::PartStatusBar(3), kStatusBar);
+    add(new widgets::PartStatusBar(3), kStatusBar);
     auto* master = new QCheckBox;
     master->setChecked(true);
     add(master, kMustHaveMaster);
@@ -202,14 +202,14 @@ class StandInWindow : public QWidget {
       box->setChecked(true);
       add(box, std::string("选择框_") + element + "2");
     }
-    std::vector<platform::ListColumn> columns(8, platform::ListColumn{QString(), 60});
-    add(new platform::ReportListView(columns), kHighScoreList);
-    add(new platform::ReportListView(columns), kSuperList);
+    std::vector<widgets::ListColumn> columns(8, widgets::ListColumn{QString(), 60});
+    add(new widgets::ReportListView(columns), kHighScoreList);
+    add(new widgets::ReportListView(columns), kSuperList);
   }
 };
 
 void RunOnceInWindow(const char* title, const std::string& mode, const std::string& list) {
-  platform::InstallQtFormsBackend();
+  widgets::InstallQtFormsBackend();
   StandInWindow window;
   window.show();
   forms::SetChecked(kMainWindow, mode, true);

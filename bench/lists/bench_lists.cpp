@@ -37,12 +37,12 @@ long ResidentKiB() {
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
-  platform::InstallQtFormsBackend();
+  widgets::InstallQtFormsBackend();
   const int rows = argc > 1 ? std::atoi(argv[1]) : 1000000;
 
   QWidget window;
   window.setObjectName(QStringLiteral("BenchWindow"));
-  auto* view = new platform::ReportListView(
+  auto* view = new widgets::ReportListView(
       {{QStringLiteral("0"), 60}, {QStringLiteral("1"), 80}, {QStringLiteral("2"), 80}, {QStringLiteral("3"), 80},
        {QStringLiteral("4"), 80}, {QStringLiteral("5"), 120}, {QStringLiteral("6"), 80}, {QStringLiteral("7"), 100}},
       &window);

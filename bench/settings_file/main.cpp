@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   if (mkdtemp(dir.data()) == nullptr) return 1;
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
-  platform::InstallQtFormsBackend();
+  widgets::InstallQtFormsBackend();
   platform::SetProgramDirectoryForTesting(dir);
   CreateGlobals();
   configFilePath = dir + "/config.dat";

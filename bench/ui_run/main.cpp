@@ -120,7 +120,7 @@ bool WriteMadeUpDatabase(const std::string& path, const std::string& engine) {
 }
 
 void Click(const std::string& button) {
-  if (auto* widget = platform::FindControlAs<QPushButton>(platform::FromGbk(kMain), platform::FromGbk(button))) {
+  if (auto* widget = widgets::FindControlAs<QPushButton>(platform::FromGbk(kMain), platform::FromGbk(button))) {
     widget->click();
   }
 }

@@ -11,7 +11,7 @@ void ProgramExit() { FreeGlobals(); }
 int ProgramEntry(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("namesmith"));
-  platform::InstallQtChineseTranslations();
+  widgets::InstallQtChineseTranslations();
   CreateGlobals();
   InitialiseModules();
   LoadStartWindow();

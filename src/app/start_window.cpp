@@ -5,7 +5,7 @@
 #include "ui/main_window/startup_exit.h"
 
 void LoadStartWindow() {
-  platform::InstallQtFormsBackend();
+  widgets::InstallQtFormsBackend();
   new MainWindow;  // lives until the program ends
   OnMainWindowCreated();
 }

@@ -42,15 +42,15 @@ QComboBox* NamedCombo(const std::string& name, const QStringList& items) {
   return combo;
 }
 
-platform::ReportListView* NamedList(const std::string& name, const std::vector<platform::ListColumn>& columns,
+widgets::ReportListView* NamedList(const std::string& name, const std::vector<widgets::ListColumn>& columns,
                                     Handler double_clicked, Handler right_clicked) {
-  auto* list = new platform::ReportListView(columns);
+  auto* list = new widgets::ReportListView(columns);
   list->setObjectName(platform::FromGbk(name));
   if (double_clicked != nullptr) {
-    QObject::connect(list, &platform::ReportListView::rowDoubleClicked, [double_clicked] { double_clicked(); });
+    QObject::connect(list, &widgets::ReportListView::rowDoubleClicked, [double_clicked] { double_clicked(); });
   }
   if (right_clicked != nullptr) {
-    QObject::connect(list, &platform::ReportListView::rightClicked, [right_clicked] { right_clicked(); });
+    QObject::connect(list, &widgets::ReportListView::rightClicked, [right_clicked] { right_clicked(); });
   }
   return list;
 }
@@ -63,7 +63,7 @@ QGroupBox* Group(const QString& title, QWidget* content) {
   return group;
 }
 
-std::vector<platform::ListColumn> NameListColumns(int number_width) {
+std::vector<widgets::ListColumn> NameListColumns(int number_width) {
   return {{QStringLiteral(u"编号"), number_width}, {QStringLiteral(u"姓名"), 80},
           {QStringLiteral(u"简体笔划"), 80},       {QStringLiteral(u"繁体笔划"), 80},
           {QStringLiteral(u"五行"), 80},           {QStringLiteral(u"五格"), 120},

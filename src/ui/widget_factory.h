@@ -25,14 +25,14 @@ QLabel* NamedLabel(const std::string& name, const QString& text);
 QComboBox* NamedCombo(const std::string& name, const QStringList& items = {});
 // A report list; `double_clicked` runs on a double click on a row,
 // `right_clicked` when the right mouse button is released over the list.
-platform::ReportListView* NamedList(const std::string& name, const std::vector<platform::ListColumn>& columns,
+widgets::ReportListView* NamedList(const std::string& name, const std::vector<widgets::ListColumn>& columns,
                                     Handler double_clicked = nullptr, Handler right_clicked = nullptr);
 // A group box holding `content`.
 QGroupBox* Group(const QString& title, QWidget* content);
 
 // The columns of every list of NameListRow rows: 编号 (of `number_width`),
 // 姓名, 简体笔划, 繁体笔划, 五行, 五格, 三才, 评分.
-std::vector<platform::ListColumn> NameListColumns(int number_width = 60);
+std::vector<widgets::ListColumn> NameListColumns(int number_width = 60);
 
 // Places `widget` in `parent` at the given position and size (pixels, as
 // the windows' forms lay them out) and returns it.

@@ -8,7 +8,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-namespace platform {
+namespace widgets {
 namespace {
 
 // The application's style, but with check box and radio button marks drawn
@@ -94,4 +94,4 @@ bool SetApplicationStyleSheet(std::string_view sheet) {
   return true;
 }
 
-}  // namespace platform
+}  // namespace widgets

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace platform {
+namespace widgets {
 
 // Makes `sheet` (Qt style sheet text, ASCII) the application's style sheet.
 // The first call also puts a style under the sheet that draws the marks of
@@ -13,4 +13,4 @@ namespace platform {
 // False, changing nothing, when no application object exists. UI thread only.
 bool SetApplicationStyleSheet(std::string_view sheet);
 
-}  // namespace platform
+}  // namespace widgets

@@ -17,7 +17,7 @@
 
 #include "platform/qt_text.h"
 
-namespace platform {
+namespace widgets {
 namespace {
 
 // Seconds after which a web page that does not answer counts as failed.
@@ -63,7 +63,7 @@ QString BrowserView::DecodePage(const QByteArray& bytes, const QByteArray& conte
     if (utf8.hasError()) gbk = true;
     else return probe;
   }
-  if (gbk) return FromGbk(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+  if (gbk) return platform::FromGbk(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
   return QString::fromUtf8(bytes);
 }
 
@@ -206,4 +206,4 @@ void BrowserView::contextMenuEvent(QContextMenuEvent* event) {
   QTextBrowser::contextMenuEvent(event);
 }
 
-}  // namespace platform
+}  // namespace widgets

@@ -16,7 +16,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-namespace platform {
+namespace widgets {
 
 class BrowserView : public QTextBrowser {
   Q_OBJECT
@@ -75,4 +75,4 @@ class BrowserView : public QTextBrowser {
   std::function<bool()> context_menu_hook_;
 };
 
-}  // namespace platform
+}  // namespace widgets

@@ -7,7 +7,7 @@
 
 #include "widgets/report_list_view.h"
 
-namespace platform {
+namespace widgets {
 
 QWidget* FindWindowByName(const QString& name) {
   if (name.isEmpty() || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return nullptr;
@@ -43,4 +43,4 @@ ReportListView* FindList(const QString& window, const QString& list) {
   return qobject_cast<ReportListView*>(FindControl(window, list));
 }
 
-}  // namespace platform
+}  // namespace widgets

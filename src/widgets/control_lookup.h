@@ -10,7 +10,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace platform {
+namespace widgets {
 
 class ReportListView;
 
@@ -32,4 +32,4 @@ T* FindControlAs(const QString& window, const QString& control) {
 // The report list `list` of `window`, or null.
 ReportListView* FindList(const QString& window, const QString& list);
 
-}  // namespace platform
+}  // namespace widgets

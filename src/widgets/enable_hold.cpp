@@ -2,7 +2,7 @@
 
 #include <QVariant>
 
-namespace platform {
+namespace widgets {
 namespace {
 
 // Present (a bool) exactly while the widget is held: the state to give back.
@@ -33,4 +33,4 @@ void SetEnabledUnlessHeld(QWidget* widget, bool enabled) {
   }
 }
 
-}  // namespace platform
+}  // namespace widgets

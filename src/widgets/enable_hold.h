@@ -8,7 +8,7 @@
 
 #include <QWidget>
 
-namespace platform {
+namespace widgets {
 
 // Disables `widget` and remembers its state until ReleaseEnableHold. A
 // widget already held stays held as it is. UI thread only.
@@ -25,4 +25,4 @@ void ReleaseEnableHold(QWidget* widget);
 // Enables or disables `widget`; while it is held, only remembers `enabled`.
 void SetEnabledUnlessHeld(QWidget* widget, bool enabled);
 
-}  // namespace platform
+}  // namespace widgets

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace platform {
+namespace widgets {
 
 FlowLayout::FlowLayout(QWidget* parent, int spacing) : QLayout(parent), spacing_(spacing) {}
 
@@ -82,4 +82,4 @@ int FlowLayout::Arrange(const QRect& rect, bool apply) const {
   return y + line_height - rect.y() + margins.bottom();
 }
 
-}  // namespace platform
+}  // namespace widgets

@@ -7,7 +7,7 @@
 #include <QLayout>
 #include <QList>
 
-namespace platform {
+namespace widgets {
 
 class FlowLayout : public QLayout {
  public:
@@ -39,4 +39,4 @@ class FlowLayout : public QLayout {
   int spacing_;
 };
 
-}  // namespace platform
+}  // namespace widgets

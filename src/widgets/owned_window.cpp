@@ -1,10 +1,10 @@
 #include "widgets/owned_window.h"
 
-namespace platform {
+namespace widgets {
 
 Qt::WindowFlags OwnedWindowFlags() {
   return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
          Qt::WindowCloseButtonHint;
 }
 
-}  // namespace platform
+}  // namespace widgets

@@ -7,9 +7,9 @@
 
 #include <QWidget>
 
-namespace platform {
+namespace widgets {
 
 // The window flags of a top-level window owned by its parent widget.
 Qt::WindowFlags OwnedWindowFlags();
 
-}  // namespace platform
+}  // namespace widgets

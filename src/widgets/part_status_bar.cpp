@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QStyle>
 
-namespace platform {
+namespace widgets {
 
 // The text of a part: one line, cut with an ellipsis where the part is too
 // narrow. Its size hint is that of an empty line, whatever the text.
@@ -73,4 +73,4 @@ void PartStatusBar::SetPartIcon(int part, const QIcon& icon) {
   label->show();
 }
 
-}  // namespace platform
+}  // namespace widgets

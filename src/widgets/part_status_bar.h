@@ -11,7 +11,7 @@
 
 class QLabel;
 
-namespace platform {
+namespace widgets {
 
 class StatusPartText;
 
@@ -36,4 +36,4 @@ class PartStatusBar : public QStatusBar {
   std::vector<Part> parts_;
 };
 
-}  // namespace platform
+}  // namespace widgets

@@ -5,7 +5,7 @@
 
 #include <QElapsedTimer>
 
-namespace platform {
+namespace widgets {
 
 inline constexpr qint64 kProgressIntervalMs = 50;
 
@@ -24,4 +24,4 @@ class ProgressPace {
   QElapsedTimer last_;
 };
 
-}  // namespace platform
+}  // namespace widgets

@@ -29,35 +29,35 @@
 #include "widgets/report_list_view.h"
 #include "platform/qt_text.h"
 
-namespace platform {
+namespace widgets {
 namespace {
 
 // Multi-line edit boxes hold CR LF line ends in the program's texts.
 QString ToWidgetLines(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 std::string FromWidgetLines(const QString& text) {
   QString copy = text;
-  return ToGbk(copy.replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+  return platform::ToGbk(copy.replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
 }
 
 std::string TextOf(QObject* object) {
-  if (auto* edit = qobject_cast<QLineEdit*>(object)) return ToGbk(edit->text());
+  if (auto* edit = qobject_cast<QLineEdit*>(object)) return platform::ToGbk(edit->text());
   if (auto* edit = qobject_cast<QPlainTextEdit*>(object)) return FromWidgetLines(edit->toPlainText());
   if (auto* edit = qobject_cast<QTextEdit*>(object)) return FromWidgetLines(edit->toPlainText());
-  if (auto* combo = qobject_cast<QComboBox*>(object)) return ToGbk(combo->currentText());
-  if (auto* button = qobject_cast<QAbstractButton*>(object)) return ToGbk(button->text());
-  if (auto* label = qobject_cast<QLabel*>(object)) return ToGbk(label->text());
-  if (auto* group = qobject_cast<QGroupBox*>(object)) return ToGbk(group->title());
-  if (auto* action = qobject_cast<QAction*>(object)) return ToGbk(action->text());
-  if (auto* menu = qobject_cast<QMenu*>(object)) return ToGbk(menu->title());
-  if (auto* bar = qobject_cast<PartStatusBar*>(object)) return ToGbk(bar->PartText(0));
+  if (auto* combo = qobject_cast<QComboBox*>(object)) return platform::ToGbk(combo->currentText());
+  if (auto* button = qobject_cast<QAbstractButton*>(object)) return platform::ToGbk(button->text());
+  if (auto* label = qobject_cast<QLabel*>(object)) return platform::ToGbk(label->text());
+  if (auto* group = qobject_cast<QGroupBox*>(object)) return platform::ToGbk(group->title());
+  if (auto* action = qobject_cast<QAction*>(object)) return platform::ToGbk(action->text());
+  if (auto* menu = qobject_cast<QMenu*>(object)) return platform::ToGbk(menu->title());
+  if (auto* bar = qobject_cast<PartStatusBar*>(object)) return platform::ToGbk(bar->PartText(0));
   if (auto* widget = qobject_cast<QWidget*>(object); widget != nullptr && widget->isWindow()) {
-    return ToGbk(widget->windowTitle());
+    return platform::ToGbk(widget->windowTitle());
   }
   return std::string();
 }
 
 void SetTextOf(QObject* object, const std::string& gbk) {
-  const QString text = FromGbk(gbk);
+  const QString text = platform::FromGbk(gbk);
   if (auto* edit = qobject_cast<QLineEdit*>(object)) return edit->setText(text);
   if (auto* edit = qobject_cast<QPlainTextEdit*>(object)) return edit->setPlainText(ToWidgetLines(text));
   if (auto* edit = qobject_cast<QTextEdit*>(object)) return edit->setPlainText(ToWidgetLines(text));
@@ -189,9 +189,9 @@ class Backend final : public forms::Backend {
     DetachPendingPost(StatusKey(window, statusbar, part));
     Write([=, this] {
       QObject* object = Find(window, statusbar);
-      if (auto* bar = qobject_cast<PartStatusBar*>(object)) bar->SetPartText(part, FromGbk(text));
+      if (auto* bar = qobject_cast<PartStatusBar*>(object)) bar->SetPartText(part, platform::FromGbk(text));
       else if (auto* plain = qobject_cast<QStatusBar*>(object); plain != nullptr && part == 0) {
-        plain->showMessage(FromGbk(text));
+        plain->showMessage(platform::FromGbk(text));
       }
     });
   }
@@ -321,14 +321,14 @@ class Backend final : public forms::Backend {
       if (mirrors_.count(key) == 0) {
         QObject::connect(edit, &QLineEdit::textChanged, edit, [this, key](const QString& text) {
           std::lock_guard<std::mutex> guard(mirror_mutex_);
-          mirrors_[key] = ToGbk(text);
+          mirrors_[key] = platform::ToGbk(text);
         });
         QObject::connect(edit, &QObject::destroyed, context_, [this, key] {
           std::lock_guard<std::mutex> guard(mirror_mutex_);
           mirrors_.erase(key);
         });
       }
-      return mirrors_[key] = ToGbk(edit->text());
+      return mirrors_[key] = platform::ToGbk(edit->text());
     });
   }
 
@@ -363,7 +363,7 @@ class Backend final : public forms::Backend {
     const std::string key = StatusKey(window, statusbar, part);
     if (const uint64_t token = StoreLatest(key, text)) {
       QueuePost(key, token, [=, this](const std::string& latest) {
-        if (auto* bar = qobject_cast<PartStatusBar*>(Find(window, statusbar))) bar->SetPartText(part, FromGbk(latest));
+        if (auto* bar = qobject_cast<PartStatusBar*>(Find(window, statusbar))) bar->SetPartText(part, platform::FromGbk(latest));
       });
     }
   }
@@ -415,7 +415,7 @@ class Backend final : public forms::Backend {
       auto it = cache_.find(key);
       if (it != cache_.end() && !it->second.isNull()) return it->second.data();
     }
-    QObject* object = FindControl(FromGbk(window), FromGbk(control));
+    QObject* object = FindControl(platform::FromGbk(window), platform::FromGbk(control));
     if (object != nullptr) {
       std::lock_guard<std::mutex> guard(cache_mutex_);
       cache_[key] = object;
@@ -550,4 +550,4 @@ forms::Backend* QtFormsBackend() {
 
 void InstallQtFormsBackend() { forms::SetBackend(QtFormsBackend()); }
 
-}  // namespace platform
+}  // namespace widgets

@@ -21,7 +21,7 @@ namespace forms {
 class Backend;
 }
 
-namespace platform {
+namespace widgets {
 
 // The process's Qt backend (created on first use; lives to the process end).
 forms::Backend* QtFormsBackend();
@@ -30,4 +30,4 @@ forms::Backend* QtFormsBackend();
 // once a QApplication exists.
 void InstallQtFormsBackend();
 
-}  // namespace platform
+}  // namespace widgets

@@ -4,7 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-namespace platform {
+namespace widgets {
 
 bool InstallQtChineseTranslations() {
   static QTranslator* installed = nullptr;
@@ -20,4 +20,4 @@ bool InstallQtChineseTranslations() {
   return true;
 }
 
-}  // namespace platform
+}  // namespace widgets

@@ -2,11 +2,11 @@
 // Chinese, like the rest of the program, whatever the machine's locale.
 #pragma once
 
-namespace platform {
+namespace widgets {
 
 // Installs Qt's Chinese (zh_CN) translations from Qt's translation folder
 // into the application, once. False when they are not installed there (the
 // texts then stay English).
 bool InstallQtChineseTranslations();
 
-}  // namespace platform
+}  // namespace widgets

@@ -9,7 +9,7 @@
 
 #include "platform/qt_text.h"
 
-namespace platform {
+namespace widgets {
 namespace {
 
 // Compacting the buffer pays off once this much of it is dead.
@@ -24,7 +24,7 @@ QString DisplayText(const std::string& gbk) {
     if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
     if (c == '\r' || c == '\n') breaks = true;
   }
-  QString text = ascii ? QString::fromLatin1(gbk.data(), static_cast<qsizetype>(gbk.size())) : FromGbk(gbk);
+  QString text = ascii ? QString::fromLatin1(gbk.data(), static_cast<qsizetype>(gbk.size())) : platform::FromGbk(gbk);
   if (breaks) {
     text.remove(QLatin1Char('\r'));
     text.remove(QLatin1Char('\n'));
@@ -375,4 +375,4 @@ QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, i
   return section >= 0 && section < headers_.size() ? QVariant(headers_[section]) : QVariant();
 }
 
-}  // namespace platform
+}  // namespace widgets

@@ -26,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-namespace platform {
+namespace widgets {
 
 // The cells of a list's rows as they stood at one moment
 // (ReportListModel::CopyRows): later changes to the list do not reach it.
@@ -140,4 +140,4 @@ class ReportListModel : public QAbstractTableModel {
   QElapsedTimer last_commit_;  // UI thread only: when Commit last ran
 };
 
-}  // namespace platform
+}  // namespace widgets

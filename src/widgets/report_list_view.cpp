@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
-namespace platform {
+namespace widgets {
 namespace {
 
 QStringList Titles(const std::vector<ListColumn>& columns) {
@@ -98,4 +98,4 @@ void ReportListView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton) emit rightClicked();
 }
 
-}  // namespace platform
+}  // namespace widgets

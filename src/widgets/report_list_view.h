@@ -10,7 +10,7 @@
 
 #include "widgets/report_list_model.h"
 
-namespace platform {
+namespace widgets {
 
 struct ListColumn {
   QString title;
@@ -57,4 +57,4 @@ class ReportListView : public QTableView {
   ReportListModel* model_;
 };
 
-}  // namespace platform
+}  // namespace widgets

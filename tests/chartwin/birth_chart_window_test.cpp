@@ -15,7 +15,7 @@ const char* const kChart = "BirthChartWindow";
 
 template <typename T>
 T* Control(const char16_t* name) {
-  return platform::FindControlAs<T>(QStringLiteral("BirthChartWindow"), QString::fromUtf16(name));
+  return widgets::FindControlAs<T>(QStringLiteral("BirthChartWindow"), QString::fromUtf16(name));
 }
 
 // What the window must show for a date: the chart the engine composes.
@@ -27,7 +27,7 @@ std::string ChartOf(const char* y, const char* m, const char* d, const char* h) 
 std::string ShownChart() { return forms::GetText(kChart, "编辑框_八字信息"); }
 
 void SelectIn(const char* window, const char* combo, const char* text) {
-  auto* box = platform::FindControlAs<QComboBox>(QString::fromLatin1(window), platform::FromGbk(combo));
+  auto* box = widgets::FindControlAs<QComboBox>(QString::fromLatin1(window), platform::FromGbk(combo));
   ASSERT_NE(box, nullptr) << combo;
   const int index = box->findText(platform::FromGbk(text));
   ASSERT_GE(index, 0) << text;

@@ -12,7 +12,7 @@ constexpr auto npos = std::string::npos;
 
 void LookUp(const std::string& text) {
   forms::SetText(kLookup, "编辑框1", text);
-  platform::FindControlAs<QPushButton>(QString::fromLatin1(kLookup), QStringLiteral(u"按钮_查询"))->click();
+  widgets::FindControlAs<QPushButton>(QString::fromLatin1(kLookup), QStringLiteral(u"按钮_查询"))->click();
 }
 
 TEST_F(DetailTest, LookupShowsTheDictionaryPageOfAnyText) {
@@ -62,11 +62,11 @@ TEST_F(DetailTest, LookupShowsTheDictionaryPageOfAnyText) {
   EXPECT_TRUE(lookup->isVisible());
 
   ClickToolbar(kWordPage, 8);
-  EXPECT_EQ(printed_, std::vector<platform::BrowserView*>{Browser(kWordPage, 1)});
+  EXPECT_EQ(printed_, std::vector<widgets::BrowserView*>{Browser(kWordPage, 1)});
 
   page->resize(800, 600);
   EXPECT_EQ(Browser(kWordPage, 1)->size(), QSize(799, 530));
-  EXPECT_EQ(platform::FindControlAs<QGroupBox>(QString::fromLatin1(kWordPage), QStringLiteral(u"分组框4"))->width(), 810);
+  EXPECT_EQ(widgets::FindControlAs<QGroupBox>(QString::fromLatin1(kWordPage), QStringLiteral(u"分组框4"))->width(), 810);
 
   // 退出 destroys the page window; a new lookup opens a new one, which
   // closes with the lookup window.

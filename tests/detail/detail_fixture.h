@@ -20,7 +20,7 @@ class DetailTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    SetPrintHookForTesting([this](platform::BrowserView* browser) { printed_.push_back(browser); });
+    SetPrintHookForTesting([this](widgets::BrowserView* browser) { printed_.push_back(browser); });
   }
 
   void TearDown() override {
@@ -54,24 +54,24 @@ class DetailTest : public MainWindowTest {
 
   // A double click on the selected row of `list`, as the list reports it.
   static void DoubleClick(const std::string& window, const std::string& list) {
-    platform::ReportListView* view = platform::FindList(platform::FromGbk(window), platform::FromGbk(list));
+    widgets::ReportListView* view = widgets::FindList(platform::FromGbk(window), platform::FromGbk(list));
     ASSERT_NE(view, nullptr) << list;
     emit view->rowDoubleClicked(view->SelectedRow());
   }
 
   static void ClickToolbar(const char* window, int button) {
-    auto* bar = platform::FindControlAs<QToolBar>(QString::fromLatin1(window), QStringLiteral(u"工具条1"));
+    auto* bar = widgets::FindControlAs<QToolBar>(QString::fromLatin1(window), QStringLiteral(u"工具条1"));
     ASSERT_NE(bar, nullptr);
     bar->actions().at(button)->trigger();
   }
 
-  static platform::BrowserView* Browser(const char* window, int number) {
-    return platform::FindControlAs<platform::BrowserView>(QString::fromLatin1(window),
+  static widgets::BrowserView* Browser(const char* window, int number) {
+    return widgets::FindControlAs<widgets::BrowserView>(QString::fromLatin1(window),
                                                           QStringLiteral(u"网页浏览框") + QString::number(number));
   }
 
   // Runs the deferred deletes of closed windows.
   static void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-  std::vector<platform::BrowserView*> printed_;
+  std::vector<widgets::BrowserView*> printed_;
 };

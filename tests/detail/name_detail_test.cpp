@@ -16,7 +16,7 @@ constexpr char kDetail[] = "NameDetailWindow";
 constexpr auto npos = std::string::npos;
 
 QTabWidget* DetailTabs() {
-  return platform::FindControlAs<QTabWidget>(QString::fromLatin1(kDetail), QStringLiteral(u"高级选择夹1"));
+  return widgets::FindControlAs<QTabWidget>(QString::fromLatin1(kDetail), QStringLiteral(u"高级选择夹1"));
 }
 
 // Tab captions of the detail window, "" for a hidden tab.
@@ -86,7 +86,7 @@ TEST_F(DetailTest, HighScoreRowShowsScoreCharacterAndFamilyNamePages) {
 
   // 打印 prints the current tab's page; 首页, 后退, 前进 and 导出 do nothing.
   for (int button : {0, 2, 4, 6, 8}) ClickToolbar(kDetail, button);
-  EXPECT_EQ(printed_, std::vector<platform::BrowserView*>{Browser(kDetail, 6)});
+  EXPECT_EQ(printed_, std::vector<widgets::BrowserView*>{Browser(kDetail, 6)});
   EXPECT_TRUE(window->isVisible());
 
   window->resize(800, 600);
@@ -314,7 +314,7 @@ TEST_F(DetailTest, PagesAreLaidOutAsTheirTemplatesSay) {
   // top edge as it starts right of its left edge.
   DetailTabs()->setCurrentIndex(5);
   QCoreApplication::processEvents();
-  platform::BrowserView* surname_view = Browser(kDetail, 6);
+  widgets::BrowserView* surname_view = Browser(kDetail, 6);
   const QRect heading = surname_view->cursorRect(QTextCursor(surname_view->document()));
   EXPECT_GE(heading.left(), 30);
   EXPECT_NEAR(heading.top(), heading.left(), 2) << heading.top() << " from the top, " << heading.left() << " from the left";

@@ -37,7 +37,7 @@ class LinksTest : public MainWindowTest {
 
   // Chooses the main window's menu item `caption`.
   static void Choose(const char16_t* caption) {
-    auto* item = platform::FindControlAs<QAction>(QStringLiteral("TalvoRarUzuMain"), QString::fromUtf16(caption));
+    auto* item = widgets::FindControlAs<QAction>(QStringLiteral("TalvoRarUzuMain"), QString::fromUtf16(caption));
     ASSERT_NE(item, nullptr) << QString::fromUtf16(caption).toStdString();
     item->trigger();
   }

@@ -70,7 +70,7 @@ TEST_F(LinksTest, AboutWindowShowsBesideTheMainWindowAndLinksToTheDownloadPage) 
   EXPECT_EQ(forms::GetText("AboutUs", "透明标签1"), "Sarvo宝宝起名软件");
   EXPECT_EQ(forms::GetText("AboutUs", "透明标签2"), std::string("官方网站：") + kSite + "//");
 
-  auto* link = platform::FindControlAs<QLabel>(QStringLiteral("AboutUs"), QStringLiteral(u"透明标签2"));
+  auto* link = widgets::FindControlAs<QLabel>(QStringLiteral("AboutUs"), QStringLiteral(u"透明标签2"));
   ASSERT_NE(link, nullptr);
   QTest::mousePress(link, Qt::LeftButton);
   EXPECT_TRUE(opened_.empty());  // pressing alone opens nothing
@@ -89,13 +89,13 @@ TEST_F(LinksTest, ConsultationWindowBlocksTheMainWindowAndShowsTheContactPage) {
   EXPECT_EQ(consultation->windowTitle(), QStringLiteral(u"在线咨询"));
   EXPECT_EQ(consultation->size(), QSize(566, 268));
 
-  auto* browser = platform::FindControlAs<platform::BrowserView>(QStringLiteral("ConsultationWindow"),
+  auto* browser = widgets::FindControlAs<widgets::BrowserView>(QStringLiteral("ConsultationWindow"),
                                                                  QStringLiteral(u"互联网浏览器1"));
   ASSERT_NE(browser, nullptr);
   EXPECT_EQ(browser->Address(), QStringLiteral("http://127.0.0.1:9//lxwm.html"));
   // The site is unreachable here: the page fails quickly with a notice, and
   // the program says nothing more.
-  QSignalSpy finished(browser, &platform::BrowserView::navigationFinished);
+  QSignalSpy finished(browser, &widgets::BrowserView::navigationFinished);
   ASSERT_TRUE(finished.wait(10000));
   EXPECT_FALSE(finished[0][0].toBool());
   EXPECT_TRUE(recorder_.Boxes().empty());
@@ -118,10 +118,10 @@ TEST_F(LinksTest, ConsultationPageShowsItsImages) {
   setenv("NAMESMITH_SITE_URL", site.Address().constData(), 1);
 
   Choose(u"在线咨询");
-  auto* browser = platform::FindControlAs<platform::BrowserView>(QStringLiteral("ConsultationWindow"),
+  auto* browser = widgets::FindControlAs<widgets::BrowserView>(QStringLiteral("ConsultationWindow"),
                                                                  QStringLiteral(u"互联网浏览器1"));
   ASSERT_NE(browser, nullptr);
-  QSignalSpy finished(browser, &platform::BrowserView::navigationFinished);
+  QSignalSpy finished(browser, &widgets::BrowserView::navigationFinished);
   ASSERT_TRUE(finished.wait(10000));
   EXPECT_TRUE(finished[0][0].toBool());
   EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("contact")));

@@ -70,7 +70,7 @@ class ListExportTest : public ModesWindowTest {
     for (const forms::Cells& row : rows) forms::ListAppendRow(Main(), list, row, false);
   }
   QAbstractButton* Button(const char16_t* name) {
-    return platform::FindControlAs<QAbstractButton>(QStringLiteral("TalvoRarUzuMain"), QString::fromUtf16(name));
+    return widgets::FindControlAs<QAbstractButton>(QStringLiteral("TalvoRarUzuMain"), QString::fromUtf16(name));
   }
 };
 

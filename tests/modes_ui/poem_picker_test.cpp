@@ -25,7 +25,7 @@ class PoemPickerTest : public ModesWindowTest {
   std::vector<QCheckBox*> Boxes() {
     std::vector<QCheckBox*> boxes;
     for (const PoemCharBox& box : PoemCharBoxes.Snapshot()) {
-      boxes.push_back(platform::FindControlAs<QCheckBox>(platform::FromGbk(box.window), platform::FromGbk(box.control)));
+      boxes.push_back(widgets::FindControlAs<QCheckBox>(platform::FromGbk(box.window), platform::FromGbk(box.control)));
     }
     return boxes;
   }
@@ -57,7 +57,7 @@ TEST_F(PoemPickerTest, PickerListsPoetsAndPoemsAndShowsThePoem) {
   EXPECT_EQ(forms::ListSelectedRow(Main(), "超级列表框_诗词残"), 0);
 
   EXPECT_EQ(ReadData("temp.html"), PoemPage("李白", "静夜思", kPoem));
-  auto* view = platform::FindControlAs<platform::BrowserView>(QStringLiteral("TalvoRarUzuMain"), QStringLiteral(u"网页浏览框1"));
+  auto* view = widgets::FindControlAs<widgets::BrowserView>(QStringLiteral("TalvoRarUzuMain"), QStringLiteral(u"网页浏览框1"));
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->Address().toStdString(), DataPath("temp.html"));
   EXPECT_TRUE(view->toPlainText().contains(QStringLiteral(u"疑是地上霜。")));
@@ -141,7 +141,7 @@ TEST_F(PoemPickerTest, ALongPoemScrolls) {
   OnUsePoemClicked();
   ASSERT_EQ(PoemCharBoxes.size(), 300u);
   Window("TalvoRarUzuMain")->show();
-  auto* scroll = platform::FindControlAs<QScrollArea>(QStringLiteral("TalvoRarUzuMain"), QStringLiteral("poemCharScroll"));
+  auto* scroll = widgets::FindControlAs<QScrollArea>(QStringLiteral("TalvoRarUzuMain"), QStringLiteral("poemCharScroll"));
   ASSERT_NE(scroll, nullptr);
   QCoreApplication::processEvents();
   const QWidget* panel = scroll->widget();
@@ -168,7 +168,7 @@ TEST_F(PoemPickerTest, APoetChosenDuringAFillEndsWithEverythingShowingThatPoet) 
   ASSERT_TRUE(WriteNameData(content));
   Start();
   ShowPoemPicker();
-  auto* list = platform::FindControlAs<platform::ReportListView>(QStringLiteral("TalvoRarUzuMain"),
+  auto* list = widgets::FindControlAs<widgets::ReportListView>(QStringLiteral("TalvoRarUzuMain"),
                                                                  QStringLiteral(u"超级列表框_诗人列表"));
   ASSERT_NE(list, nullptr);
   for (int i = 0; i < 3; ++i) {

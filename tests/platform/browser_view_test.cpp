@@ -22,8 +22,8 @@ TEST(BrowserView, ShowsALocalGbkPage) {
   std::ofstream(path.toStdString(), std::ios::binary)
       << "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">"
          "</head><body><b>李白</b>:静夜思</body></html>";
-  platform::BrowserView view;
-  QSignalSpy finished(&view, &platform::BrowserView::navigationFinished);
+  widgets::BrowserView view;
+  QSignalSpy finished(&view, &widgets::BrowserView::navigationFinished);
   view.Navigate(path);
   EXPECT_TRUE(view.toPlainText().contains(QStringLiteral(u"李白:静夜思")));
   ASSERT_EQ(finished.count(), 1);
@@ -33,8 +33,8 @@ TEST(BrowserView, ShowsALocalGbkPage) {
 }
 
 TEST(BrowserView, UnreachableAddressShowsANoticeAtOnceAndFailsWithoutBlocking) {
-  platform::BrowserView view;
-  QSignalSpy finished(&view, &platform::BrowserView::navigationFinished);
+  widgets::BrowserView view;
+  QSignalSpy finished(&view, &widgets::BrowserView::navigationFinished);
   // A closed local port: refused at once, no network needed.
   view.Navigate(QStringLiteral("http://127.0.0.1:9//page/qmzs/"));
   EXPECT_FALSE(view.toPlainText().isEmpty());
@@ -54,7 +54,7 @@ QByteArray PngOf(const QSize& size) {
 }
 
 // The image a web page's document holds for `url`, null while it has none.
-QImage ImageResource(platform::BrowserView& view, const QUrl& url) {
+QImage ImageResource(widgets::BrowserView& view, const QUrl& url) {
   return view.document()->resource(QTextDocument::ImageResource, url).value<QImage>();
 }
 
@@ -68,9 +68,9 @@ TEST(BrowserView, WebPageImagesArriveAfterThePage) {
                  "/pic/wide.png\"></body></html>");
   server.SetFile("/page/logo.png", "image/png", PngOf(QSize(4, 3)));
   server.SetFile("/pic/wide.png", "image/png", PngOf(QSize(9, 2)));
-  platform::BrowserView view;
+  widgets::BrowserView view;
   view.show();  // as in the windows: a shown view lays its page out
-  QSignalSpy finished(&view, &platform::BrowserView::navigationFinished);
+  QSignalSpy finished(&view, &widgets::BrowserView::navigationFinished);
   view.Navigate(QString::fromLatin1(server.Address() + "/page/"));
   ASSERT_TRUE(finished.wait(10000));
   EXPECT_TRUE(finished[0][0].toBool());
@@ -94,7 +94,7 @@ TEST(BrowserView, WebPageImagesArriveAfterThePage) {
 }
 
 // The names of the images the document of `view` shows.
-QStringList ShownImages(platform::BrowserView& view) {
+QStringList ShownImages(widgets::BrowserView& view) {
   QStringList names;
   for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -110,9 +110,9 @@ TEST(BrowserView, AnImageThatCannotBeFetchedLeavesThePageShown) {
   LocalHttpServer server;
   ASSERT_TRUE(server.Listening());
   server.SetPage("<html><body><p>start</p><img src=\"http://127.0.0.1:9/logo.png\"></body></html>");
-  platform::BrowserView view;
+  widgets::BrowserView view;
   view.show();
-  QSignalSpy finished(&view, &platform::BrowserView::navigationFinished);
+  QSignalSpy finished(&view, &widgets::BrowserView::navigationFinished);
   view.Navigate(QString::fromLatin1(server.Address() + "/"));
   ASSERT_TRUE(finished.wait(10000));
   EXPECT_TRUE(finished[0][0].toBool());
@@ -133,9 +133,9 @@ TEST(BrowserView, AFailedImageIsLeftOut) {
   server.SetFailure("/page/gone.png", "404 Not Found");
   server.SetFile("/page/logo.png", "image/png", PngOf(QSize(4, 3)));
   server.SetFile("/page/bad.png", "image/png", "not an image");
-  platform::BrowserView view;
+  widgets::BrowserView view;
   view.show();
-  QSignalSpy finished(&view, &platform::BrowserView::navigationFinished);
+  QSignalSpy finished(&view, &widgets::BrowserView::navigationFinished);
   view.Navigate(QString::fromLatin1(server.Address() + "/page/"));
   ASSERT_TRUE(finished.wait(10000));
   EXPECT_TRUE(QTest::qWaitFor([&] { return server.RequestLines().size() == 4; }, 10000));
@@ -146,14 +146,14 @@ TEST(BrowserView, AFailedImageIsLeftOut) {
 }
 
 TEST(BrowserView, DecodesByDeclaredCharset) {
-  EXPECT_EQ(platform::BrowserView::DecodePage(QByteArray("\xD5\xC5"), "text/html; charset=GBK"),
+  EXPECT_EQ(widgets::BrowserView::DecodePage(QByteArray("\xD5\xC5"), "text/html; charset=GBK"),
             QStringLiteral(u"张"));
-  EXPECT_EQ(platform::BrowserView::DecodePage(QByteArray("\xE5\xBC\xA0")), QStringLiteral(u"张"));
-  EXPECT_EQ(platform::BrowserView::DecodePage(QByteArray("\xD5\xC5")), QStringLiteral(u"张"));
+  EXPECT_EQ(widgets::BrowserView::DecodePage(QByteArray("\xE5\xBC\xA0")), QStringLiteral(u"张"));
+  EXPECT_EQ(widgets::BrowserView::DecodePage(QByteArray("\xD5\xC5")), QStringLiteral(u"张"));
 }
 
 TEST(BrowserView, ContextMenuHookCanRefuse) {
-  platform::BrowserView view;
+  widgets::BrowserView view;
   int asked = 0;
   view.SetContextMenuHook([&] {
     ++asked;

@@ -31,7 +31,7 @@ TEST(FlowLayoutTest, WrapsWhereTheWidthRunsOut) {
   };
   for (const Case& c : cases) {
     QWidget row;
-    auto* layout = new platform::FlowLayout(&row, 10);
+    auto* layout = new widgets::FlowLayout(&row, 10);
     layout->setContentsMargins(0, 0, 0, 0);
     FixedHint* items[] = {new FixedHint(100, 30), new FixedHint(100, 20), new FixedHint(80, 30)};
     for (FixedHint* item : items) layout->addWidget(item);
@@ -43,7 +43,7 @@ TEST(FlowLayoutTest, WrapsWhereTheWidthRunsOut) {
     }
   }
   QWidget row;
-  auto* layout = new platform::FlowLayout(&row, 10);
+  auto* layout = new widgets::FlowLayout(&row, 10);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new FixedHint(100, 30));
   layout->addWidget(new FixedHint(120, 20));

@@ -33,7 +33,7 @@ const std::string kList = "超级列表框_测试";
 class FormsBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::InstallQtFormsBackend();
+    widgets::InstallQtFormsBackend();
     window_ = std::make_unique<QWidget>();
     window_->setObjectName(QStringLiteral(u"测试窗口"));
     auto* layout = new QVBoxLayout(window_.get());
@@ -59,15 +59,15 @@ class FormsBackendTest : public ::testing::Test {
     toolbar->addAction(QStringLiteral(u"模式选择"));
     toolbar->addSeparator();
     toolbar->addAction(QStringLiteral(u"生辰八字"));
-    add(new platform::PartStatusBar(1), QStringLiteral(u"状态条1"));
-    view_ = new platform::ReportListView({{QStringLiteral(u"编号"), 60}, {QStringLiteral(u"姓名"), 80},
+    add(new widgets::PartStatusBar(1), QStringLiteral(u"状态条1"));
+    view_ = new widgets::ReportListView({{QStringLiteral(u"编号"), 60}, {QStringLiteral(u"姓名"), 80},
                                           {QStringLiteral(u"评分"), 60}});
     add(view_, QStringLiteral(u"超级列表框_测试"));
     window_->show();
   }
 
   std::unique_ptr<QWidget> window_;
-  platform::ReportListView* view_ = nullptr;
+  widgets::ReportListView* view_ = nullptr;
 };
 
 TEST_F(FormsBackendTest, ReadsAndWritesControlsByName) {
@@ -152,7 +152,7 @@ TEST_F(FormsBackendTest, ACopyOfTheRowsKeepsThemAsTheyWere) {
   forms::ListAppendRow(kWindow, kList, {"2", "李四"}, false);
   forms::ListSetCell(kWindow, kList, 0, 1, "张三丰");  // grows a row in the middle: dead bytes behind
   forms::ListInsertRow(kWindow, kList, 1);
-  const platform::ReportRows rows = view_->Model()->CopyRows();
+  const widgets::ReportRows rows = view_->Model()->CopyRows();
   forms::ListSetCell(kWindow, kList, 2, 1, "王五");
   forms::ListClear(kWindow, kList);
   ASSERT_EQ(rows.Count(), 3);
@@ -194,12 +194,12 @@ TEST_F(FormsBackendTest, AHeldControlStaysDisabledAndThenTakesTheStateAskedForLa
   };
   for (const Case& c : cases) {
     edit->setEnabled(c.before);
-    platform::HoldDisabled(edit);
+    widgets::HoldDisabled(edit);
     for (bool enabled : c.asked) {
       forms::SetEnabled(kWindow, "编辑框_姓氏", enabled);
       EXPECT_FALSE(edit->isEnabled());
     }
-    platform::ReleaseEnableHold(edit);
+    widgets::ReleaseEnableHold(edit);
     EXPECT_EQ(edit->isEnabled(), c.after) << c.before << " " << c.asked.size();
     forms::SetEnabled(kWindow, "编辑框_姓氏", !c.after);  // released: applied at once
     EXPECT_EQ(edit->isEnabled(), !c.after);
@@ -212,7 +212,7 @@ TEST_F(FormsBackendTest, DoubleClickBesideTheRowsActsOnTheSelectedRow) {
   forms::ListAppendRow(kWindow, kList, {"2", "李四", "80"}, false);
   view_->Model()->Commit();
   std::vector<int> double_clicked;
-  QObject::connect(view_, &platform::ReportListView::rowDoubleClicked,
+  QObject::connect(view_, &widgets::ReportListView::rowDoubleClicked,
                    [&double_clicked](int row) { double_clicked.push_back(row); });
 
   // A click on a row selects it.

@@ -25,7 +25,7 @@ const std::string kWindow = "文字窗口";
 class WorkerTextsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::InstallQtFormsBackend();
+    widgets::InstallQtFormsBackend();
     window_ = std::make_unique<QWidget>();
     window_->setObjectName(QStringLiteral(u"文字窗口"));
     auto* layout = new QVBoxLayout(window_.get());

@@ -12,7 +12,7 @@ namespace {
 // Qt's own dialogs and standard buttons speak Chinese, whatever the
 // machine's locale (the tests run with the C locale).
 TEST(QtTranslations, QtsOwnTextsAreChinese) {
-  ASSERT_TRUE(platform::InstallQtChineseTranslations());
+  ASSERT_TRUE(widgets::InstallQtChineseTranslations());
   QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral(u"取消"));
   QPrinter printer;

@@ -76,7 +76,7 @@ void ControlsTest::Prepare(const std::string& surname, const char* mode, bool tw
 }
 
 QPushButton* ControlsTest::Button(const std::string& button) {
-  return platform::FindControlAs<QPushButton>(QStringLiteral("TalvoRarUzuMain"), platform::FromGbk(button));
+  return widgets::FindControlAs<QPushButton>(QStringLiteral("TalvoRarUzuMain"), platform::FromGbk(button));
 }
 
 void ControlsTest::Click(const std::string& button) {
@@ -112,7 +112,7 @@ std::vector<std::string> ControlsTest::Column(const std::string& list, int colum
 }
 
 bool ControlsTest::ToolbarButtonEnabled(int button) {
-  auto* bar = platform::FindControlAs<QToolBar>(QStringLiteral("TalvoRarUzuMain"), QStringLiteral(u"工具条1"));
+  auto* bar = widgets::FindControlAs<QToolBar>(QStringLiteral("TalvoRarUzuMain"), QStringLiteral(u"工具条1"));
   return bar != nullptr && bar->actions().value(button) != nullptr && bar->actions()[button]->isEnabled();
 }
 

@@ -21,7 +21,7 @@ bool RowEnabled(int row) {
 TEST_F(ControlsTest, FilterMastersExcludeEachOtherAndSwitchOnlyTheirOwnRow) {
   StartWindow();
   auto master = [](int row) {
-    return platform::FindControlAs<QCheckBox>(QStringLiteral("TalvoRarUzuMain"), platform::FromGbk(kMasters[row]));
+    return widgets::FindControlAs<QCheckBox>(QStringLiteral("TalvoRarUzuMain"), platform::FromGbk(kMasters[row]));
   };
   for (int row = 0; row < 4; ++row) ASSERT_NE(master(row), nullptr);
   for (int row = 0; row < 4; ++row) EXPECT_FALSE(RowEnabled(row));
@@ -58,7 +58,7 @@ TEST_F(ControlsTest, FilterMastersExcludeEachOtherAndSwitchOnlyTheirOwnRow) {
 TEST_F(ControlsTest, ElementBoxesKeepTheirStateWhileTheirMasterIsOff) {
   StartWindow();
   auto click = [](const char* name) {
-    platform::FindControlAs<QCheckBox>(QStringLiteral("TalvoRarUzuMain"), platform::FromGbk(name))->click();
+    widgets::FindControlAs<QCheckBox>(QStringLiteral("TalvoRarUzuMain"), platform::FromGbk(name))->click();
   };
   click("选择框_所有字不能带五行");
   click("选择框_火3");

@@ -13,7 +13,7 @@ namespace {
 const char kWindow[] = "GenerationCharWindow";
 
 QLabel* Label() {
-  return platform::FindControlAs<QLabel>(QStringLiteral("TalvoRarUzuMain"), QStringLiteral(u"标签_设置辈份"));
+  return widgets::FindControlAs<QLabel>(QStringLiteral("TalvoRarUzuMain"), QStringLiteral(u"标签_设置辈份"));
 }
 bool LabelRed() { return Label()->styleSheet().contains(QStringLiteral("255, 0, 0")); }
 bool LabelGrey() { return Label()->styleSheet().contains(QStringLiteral("96, 96, 96")); }
@@ -24,19 +24,19 @@ bool LabelGrey() { return Label()->styleSheet().contains(QStringLiteral("96, 96,
 QWidget* Open() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QTest::mouseClick(Label(), Qt::LeftButton);
-  return platform::FindWindowByName(QString::fromLatin1(kWindow));
+  return widgets::FindWindowByName(QString::fromLatin1(kWindow));
 }
 
 bool IsOpen() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  return platform::FindWindowByName(QString::fromLatin1(kWindow)) != nullptr;
+  return widgets::FindWindowByName(QString::fromLatin1(kWindow)) != nullptr;
 }
 
 void Select(const char* radio) {
-  platform::FindControlAs<QRadioButton>(QString::fromLatin1(kWindow), platform::FromGbk(radio))->click();
+  widgets::FindControlAs<QRadioButton>(QString::fromLatin1(kWindow), platform::FromGbk(radio))->click();
 }
 void Press(const char* button) {
-  platform::FindControlAs<QPushButton>(QString::fromLatin1(kWindow), platform::FromGbk(button))->click();
+  widgets::FindControlAs<QPushButton>(QString::fromLatin1(kWindow), platform::FromGbk(button))->click();
 }
 
 void ExpectSettings(int32_t any, int32_t second, const std::string& second_char, int32_t third,

@@ -66,7 +66,7 @@ TEST_F(ControlsTest, PauseThenStopEndsTheHighScoreRunSortedAndRenumbered) {
   // As the label shows it now, before anything else: a read through the
   // control layer would first show a progress text that the candidate being
   // scored at the click may have posted since.
-  EXPECT_EQ(platform::FindControlAs<QLabel>(QStringLiteral("TalvoRarUzuMain"), QStringLiteral(u"透明标签_状态"))->text(),
+  EXPECT_EQ(widgets::FindControlAs<QLabel>(QStringLiteral("TalvoRarUzuMain"), QStringLiteral(u"透明标签_状态"))->text(),
             QStringLiteral(u"已暂停生成名字!"));
   EXPECT_EQ(forms::GetText(Main(), "按钮_高分暂停"), "继续");
   EXPECT_EQ(generationPaused, 1);
@@ -285,7 +285,7 @@ TEST_F(ControlsTest, TheSortedListShowsItsFirstRow) {
 
   for (const std::string& list : {kHighList, kSuperList}) {
     SCOPED_TRACE(list);
-    platform::ReportListView* view = platform::FindList(QStringLiteral("TalvoRarUzuMain"), platform::FromGbk(list));
+    widgets::ReportListView* view = widgets::FindList(QStringLiteral("TalvoRarUzuMain"), platform::FromGbk(list));
     ASSERT_NE(view, nullptr);
     forms::SetCurrentIndex(Main(), "高级选择夹1", list == kHighList ? 1 : 9);
     QCoreApplication::processEvents();

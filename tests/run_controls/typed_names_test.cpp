@@ -71,12 +71,12 @@ NameDataContent TypedNamesWorld() {
 // fixed character for "".
 void FixSecondCharacter(const std::string& typed) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  auto* label = platform::FindControlAs<QWidget>(QStringLiteral("TalvoRarUzuMain"), QStringLiteral(u"标签_设置辈份"));
+  auto* label = widgets::FindControlAs<QWidget>(QStringLiteral("TalvoRarUzuMain"), QStringLiteral(u"标签_设置辈份"));
   ASSERT_NE(label, nullptr);
   QTest::mouseClick(label, Qt::LeftButton);
   forms::SetChecked(gc::kGenerationCharWindow, typed.empty() ? gc::kNoFixedCharRadio : gc::kSecondCharRadio, true);
   forms::SetText(gc::kGenerationCharWindow, gc::kSecondCharBox, typed);
-  auto* ok = platform::FindControlAs<QPushButton>(QString::fromLatin1(gc::kGenerationCharWindow.c_str()),
+  auto* ok = widgets::FindControlAs<QPushButton>(QString::fromLatin1(gc::kGenerationCharWindow.c_str()),
                                                   platform::FromGbk(gc::kOkButton));
   ASSERT_NE(ok, nullptr);
   ok->click();
@@ -189,7 +189,7 @@ TEST_F(ControlsTest, TypedNamesAreScoredAsShownOrRefused) {
     recorder_.Clear();
     forms::SetText(kScoreWindow, "编辑框_评分姓氏", c.family);
     forms::SetText(kScoreWindow, "编辑框_评分名字", c.given);
-    auto* score = platform::FindControlAs<QPushButton>(QString::fromLatin1(kScoreWindow), QStringLiteral(u"按钮_评分"));
+    auto* score = widgets::FindControlAs<QPushButton>(QString::fromLatin1(kScoreWindow), QStringLiteral(u"按钮_评分"));
     ASSERT_NE(score, nullptr);
     score->click();
     if (c.shown_family.empty()) {

@@ -31,7 +31,7 @@ class NameScoreWindowTest : public MainWindowTest {
   }
 
   static void Select(const char* window, const char* combo, const char* text) {
-    auto* box = platform::FindControlAs<QComboBox>(QString::fromLatin1(window), platform::FromGbk(combo));
+    auto* box = widgets::FindControlAs<QComboBox>(QString::fromLatin1(window), platform::FromGbk(combo));
     ASSERT_NE(box, nullptr) << combo;
     const int index = box->findText(platform::FromGbk(text));
     ASSERT_GE(index, 0) << text;
@@ -39,7 +39,7 @@ class NameScoreWindowTest : public MainWindowTest {
   }
 
   static void ClickScore() {
-    auto* button = platform::FindControlAs<QPushButton>(QString::fromLatin1(kScore), QStringLiteral(u"按钮_评分"));
+    auto* button = widgets::FindControlAs<QPushButton>(QString::fromLatin1(kScore), QStringLiteral(u"按钮_评分"));
     ASSERT_NE(button, nullptr);
     button->click();
   }
@@ -129,7 +129,7 @@ TEST_F(NameScoreWindowTest, DoubleClickOnAScoredNameOpensItsDetails) {
   Type("张", "三");
   ClickScore();
   ASSERT_EQ(forms::ListRowCount(kScore, kList), 1);
-  auto* view = platform::FindList(QString::fromLatin1(kScore), platform::FromGbk(kList));
+  auto* view = widgets::FindList(QString::fromLatin1(kScore), platform::FromGbk(kList));
   ASSERT_NE(view, nullptr);
   view->SelectRow(0);
   emit view->rowDoubleClicked(0);
@@ -180,7 +180,7 @@ TEST_F(NameScoreWindowTest, GivenNameIsReadFromTheSettingsOnOpeningAndNeverWritt
   EXPECT_EQ(Window(kScore), window.data());
   EXPECT_EQ(forms::ListRowCount(kScore, kList), 1);
   EXPECT_EQ(forms::GetText(kScore, "编辑框_评分名字"), "明");
-  auto* years = platform::FindControlAs<QComboBox>(QString::fromLatin1(kScore), QStringLiteral(u"组合框_评分年份"));
+  auto* years = widgets::FindControlAs<QComboBox>(QString::fromLatin1(kScore), QStringLiteral(u"组合框_评分年份"));
   EXPECT_EQ(years->count(), 90);
   EXPECT_EQ(forms::GetText(kScore, "组合框_评分年份"), "2014");
 

@@ -235,7 +235,7 @@ std::vector<Part> DrawnParts(bool enabled) {
   combo.setEnabled(enabled);
   const QImage combo_image = Draw(&combo);
   parts.push_back({"combo box", Measure(combo_image, QRect(3, 3, combo.width() / 2, combo.height() - 6))});
-  platform::ReportListView list({{QStringLiteral(u"姓名"), 100}});
+  widgets::ReportListView list({{QStringLiteral(u"姓名"), 100}});
   list.Model()->AppendRow({platform::ToGbk(text)});
   list.Model()->AppendRow({platform::ToGbk(text)});
   list.Model()->Commit();
@@ -288,7 +288,7 @@ TEST_F(SkinsTest, EverySkinKeepsTextAndMarksReadableAndGreysDisabledControls) {
 TEST_F(SkinsTest, PagesKeepTheirOwnColoursUnderEverySkin) {
   for (int position = 1; position <= kSkinTableSize; ++position) {
     ASSERT_NE(ApplySkin(SkinAtPosition(position)), 0) << position;
-    platform::BrowserView view;
+    widgets::BrowserView view;
     view.resize(800, 1600);  // the whole page in sight
     view.setHtml(platform::FromGbk(ScoreTemplate()));
     view.ensurePolished();
@@ -332,7 +332,7 @@ void ShowActive(QWidget* window) {
 // whether the list has the focus or not.
 TEST_F(SkinsTest, SelectedRowsStayReadableUnderEverySkin) {
   QWidget window;
-  platform::ReportListView list({{QStringLiteral(u"编号"), 60}, {QStringLiteral(u"姓名"), 100}}, &window);
+  widgets::ReportListView list({{QStringLiteral(u"编号"), 60}, {QStringLiteral(u"姓名"), 100}}, &window);
   QLineEdit elsewhere(&window);
   list.setGeometry(0, 0, 200, 120);
   elsewhere.setGeometry(0, 130, 200, 24);
@@ -378,7 +378,7 @@ TEST_F(SkinsTest, EveryKindOfControlShowsTheFocusUnderEverySkin) {
   tabs->addTab(QStringLiteral(u"高分起名"));
   auto* chart = new QPlainTextEdit(QStringLiteral(u"八字"));
   chart->setTabChangesFocus(true);
-  auto* list = new platform::ReportListView({{QStringLiteral(u"姓名"), 100}});  // last: Tab moves inside it
+  auto* list = new widgets::ReportListView({{QStringLiteral(u"姓名"), 100}});  // last: Tab moves inside it
   list->Model()->AppendRow({platform::ToGbk(QStringLiteral(u"张明华"))});
   list->Model()->Commit();
   const std::pair<const char*, QWidget*> controls[] = {{"push button", push}, {"check box", check},
@@ -440,7 +440,7 @@ TEST_F(SkinStartTest, StartsInSummerAndTheMenuSwitchesSkins) {
   EXPECT_EQ(skinCycleCounter, 1);
 
   auto item = [](const char16_t* caption) {
-    return platform::FindControlAs<QAction>(QStringLiteral("TalvoRarUzuMain"), QString::fromUtf16(caption));
+    return widgets::FindControlAs<QAction>(QStringLiteral("TalvoRarUzuMain"), QString::fromUtf16(caption));
   };
   ASSERT_NE(item(u"呵呵紫色"), nullptr);
   item(u"呵呵紫色")->trigger();

@@ -79,7 +79,7 @@ TEST_F(SoundUnavailableWindowTest, DoubleClicksSaySoundCannotBePlayedAndAskNothi
   OnEnglishNameDoubleClicked();
   EXPECT_EQ(recorder_.Texts(), std::vector<std::string>({"无法播放声音：系统缺少播放MP3所需的组件，不能朗读英文名。"}));
   EXPECT_TRUE(server.RequestLines().isEmpty());
-  QObject* player = platform::FindControl(QString::fromLatin1(Main().c_str()), QStringLiteral(u"媒体播放1"));
+  QObject* player = widgets::FindControl(QString::fromLatin1(Main().c_str()), QStringLiteral(u"媒体播放1"));
   ASSERT_NE(player, nullptr);
   EXPECT_TRUE(player->children().isEmpty());
 }

@@ -87,7 +87,7 @@ class MainWindowTest : public ::testing::Test {
   static std::string Main() { return main_controls::kMainWindow; }
   static std::string Candidates() { return "CandidateNamesWindow"; }
   static std::string CandidateList() { return "超级列表框_记录列表"; }
-  static QWidget* Window(const char* name) { return platform::FindWindowByName(QString::fromLatin1(name)); }
+  static QWidget* Window(const char* name) { return widgets::FindWindowByName(QString::fromLatin1(name)); }
 
   QTemporaryDir dir_;
   std::string folder_;

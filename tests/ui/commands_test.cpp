@@ -50,7 +50,7 @@ TEST_F(MainWindowTest, ToolbarShowsTheBirthChartAndCandidateWindows) {
   EXPECT_TRUE(chart->isVisible());
   EXPECT_EQ(chart->parentWidget(), Window("TalvoRarUzuMain"));
   EXPECT_EQ(forms::GetText("BirthChartWindow", "透明标签_起名日期"), "2014年1月1日0时");
-  auto* years = platform::FindControlAs<QComboBox>(QStringLiteral("BirthChartWindow"), QStringLiteral(u"组合框_八字年份"));
+  auto* years = widgets::FindControlAs<QComboBox>(QStringLiteral("BirthChartWindow"), QStringLiteral(u"组合框_八字年份"));
   ASSERT_NE(years, nullptr);
   EXPECT_EQ(years->count(), 90);
   EXPECT_EQ(years->currentText(), QStringLiteral("2014"));
@@ -72,9 +72,9 @@ TEST_F(MainWindowTest, ToolbarShowsTheBirthChartAndCandidateWindows) {
 
 TEST_F(MainWindowTest, ModeRadioButtonsSetTheStatusHint) {
   LoadStartWindow();
-  platform::FindControlAs<QRadioButton>(QStringLiteral("TalvoRarUzuMain"), QStringLiteral(u"单选框_起小名"))->click();
+  widgets::FindControlAs<QRadioButton>(QStringLiteral("TalvoRarUzuMain"), QStringLiteral(u"单选框_起小名"))->click();
   EXPECT_EQ(forms::GetText(Main(), "状态条1"), "小名即为乳名,以好听为主,侧重好记好听顺口,评分不用考虑");
-  platform::FindControlAs<QRadioButton>(QStringLiteral("TalvoRarUzuMain"), QStringLiteral(u"单选框_超吉起名"))->click();
+  widgets::FindControlAs<QRadioButton>(QStringLiteral("TalvoRarUzuMain"), QStringLiteral(u"单选框_超吉起名"))->click();
   EXPECT_EQ(forms::GetText(Main(), "状态条1"), "系统将在1000万个名字中提取超吉名字,起名时间较长,并且不考虑单字名");
 }
 
@@ -151,7 +151,7 @@ TEST(CandidateRecord, EncodesAndDecodes) {
 namespace {
 
 // A real right click below the rows of `list` (in `window`), its menu closed.
-void RightClickBesideTheRows(platform::ReportListView* list) {
+void RightClickBesideTheRows(widgets::ReportListView* list) {
   list->Model()->Commit();
   const QPoint below(list->viewport()->width() / 2, list->viewport()->height() - 5);
   ASSERT_FALSE(list->indexAt(below).isValid());
@@ -177,11 +177,11 @@ TEST_F(MainWindowTest, RightClickBesideTheRowsLeavesNoRowForTheMenu) {
   forms::SetText(Main(), "编辑框_姓氏", "张");
   for (const ListCase& c : cases) {
     SCOPED_TRACE(c.list);
-    auto* list = platform::FindControlAs<platform::ReportListView>(platform::FromGbk(c.window), platform::FromGbk(c.list));
+    auto* list = widgets::FindControlAs<widgets::ReportListView>(platform::FromGbk(c.window), platform::FromGbk(c.list));
     ASSERT_NE(list, nullptr);
     list->window()->show();
     if (!c.radio.empty()) {
-      platform::FindControlAs<QRadioButton>(platform::FromGbk(Main()), platform::FromGbk(c.radio))->click();
+      widgets::FindControlAs<QRadioButton>(platform::FromGbk(Main()), platform::FromGbk(c.radio))->click();
     }
     for (const char* name : {"张一二", "张三丰", "张四五"}) {
       forms::ListAppendRow(c.window, c.list, {"1", c.window == Main() ? name : std::string("张\r\n") + (name + 2),

@@ -27,7 +27,7 @@ TEST_F(EnterKeyTest, EnterPressesTheFocusedButton) {
                  {"BirthChartWindow", u"按钮_八字查询"},
                  {"CharacterLookupWindow", u"按钮_查询"}};
   for (const auto& [window, name] : buttons) {
-    auto* button = platform::FindControlAs<QPushButton>(QString::fromLatin1(window), QString::fromUtf16(name));
+    auto* button = widgets::FindControlAs<QPushButton>(QString::fromLatin1(window), QString::fromUtf16(name));
     ASSERT_NE(button, nullptr) << window;
     QSignalSpy clicked(button, &QAbstractButton::clicked);
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {

@@ -38,7 +38,7 @@ TEST_F(MainWindowTest, FirstStartWithoutSettingsFile) {
   EXPECT_TRUE(forms::IsChecked(Main(), "单选框_经典起名"));
   EXPECT_EQ(forms::GetText(Main(), "状态条1"), "高速生成,以好听为主,不考虑名字的五行数理等因素");
 
-  auto* years = platform::FindControlAs<QComboBox>(QStringLiteral("TalvoRarUzuMain"), QStringLiteral(u"组合框_年份"));
+  auto* years = widgets::FindControlAs<QComboBox>(QStringLiteral("TalvoRarUzuMain"), QStringLiteral(u"组合框_年份"));
   ASSERT_NE(years, nullptr);
   EXPECT_EQ(years->count(), 90);
   EXPECT_EQ(years->currentText(), QStringLiteral("2014"));
@@ -346,7 +346,7 @@ struct EndCase {
   std::function<void()> end;
 };
 const EndCase kEndCases[] = {
-    {"CloseButton", [] { platform::FindWindowByName(QStringLiteral("TalvoRarUzuMain"))->close(); }},
+    {"CloseButton", [] { widgets::FindWindowByName(QStringLiteral("TalvoRarUzuMain"))->close(); }},
     {"ExitMenuItem", [] { OnExitSelected(); }},
     {"Sigterm", [] { kill(getpid(), SIGTERM); }},
 };

@@ -97,7 +97,7 @@ TEST_F(WindowFitTest, MainWindowShowsEveryControlWholeAtItsFormSize) {
   LoadStartWindow();
   QWidget* main = Window("TalvoRarUzuMain");
   ASSERT_NE(main, nullptr);
-  auto* tabs = platform::FindControlAs<QTabWidget>(QStringLiteral("TalvoRarUzuMain"), QStringLiteral(u"高级选择夹1"));
+  auto* tabs = widgets::FindControlAs<QTabWidget>(QStringLiteral("TalvoRarUzuMain"), QStringLiteral(u"高级选择夹1"));
   ASSERT_NE(tabs, nullptr);
   const struct {
     const char* name;

@@ -30,14 +30,14 @@ class WordPageWindow : public PageWindow {
   explicit WordPageWindow(QWidget* owner)
       : PageWindow(owner, kWordPageWindow, kWordPageForm, &OnWordPageToolbarClicked, kWordPageSeparator,
                    &OnWordPageWindowResized) {
-    browser_ = new platform::BrowserView(this);
+    browser_ = new widgets::BrowserView(this);
     browser_->setObjectName(platform::FromGbk(kWordPageBrowser));
     browser_->setGeometry(0, 40, 864, 440);
     AddStatusBar(kWordPageStatusBar);
     KeepWhole(browser_);
   }
 
-  platform::BrowserView* Browser() const { return browser_; }
+  widgets::BrowserView* Browser() const { return browser_; }
 
   void FitToClientArea() {
     const int w = width();
@@ -47,19 +47,19 @@ class WordPageWindow : public PageWindow {
   }
 
  private:
-  platform::BrowserView* browser_;
+  widgets::BrowserView* browser_;
 };
 
 WordPageWindow* FindWordPageWindow() {
-  return dynamic_cast<WordPageWindow*>(platform::FindWindowByName(platform::FromGbk(kWordPageWindow)));
+  return dynamic_cast<WordPageWindow*>(widgets::FindWindowByName(platform::FromGbk(kWordPageWindow)));
 }
 
 }  // namespace
 
 void LoadCharacterLookupWindow(QWidget* owner) {
-  auto* window = new QWidget(owner, platform::OwnedWindowFlags());
+  auto* window = new QWidget(owner, widgets::OwnedWindowFlags());
   window->setObjectName(platform::FromGbk(kLookupWindow));
-  window->setProperty(platform::kFormNameProperty, platform::FromGbk(kLookupForm));
+  window->setProperty(widgets::kFormNameProperty, platform::FromGbk(kLookupForm));
   window->setWindowTitle(QStringLiteral(u"汉字查询"));
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowModality(Qt::ApplicationModal);
@@ -77,7 +77,7 @@ void OnLookupClicked() {
 
   WordPageWindow* window = FindWordPageWindow();
   if (window == nullptr) {
-    window = new WordPageWindow(platform::FindWindowByName(platform::FromGbk(kLookupWindow)));
+    window = new WordPageWindow(widgets::FindWindowByName(platform::FromGbk(kLookupWindow)));
   }
   window->Browser()->Navigate(platform::FromPath(DataFilePath("temp.html")));
   window->setWindowTitle(platform::FromGbk(" 汉字[ " + text + " ]的详细解释"));

@@ -43,7 +43,7 @@ class NameDetailWindow : public PageWindow {
     tabs_->setGeometry(3, 42, 864, 440);
     for (int tab = 0; tab < kTabCount; ++tab) {
       auto* page = new QWidget;
-      browsers_[tab] = new platform::BrowserView(page);
+      browsers_[tab] = new widgets::BrowserView(page);
       browsers_[tab]->setObjectName(platform::FromGbk(kDetailBrowserPrefix) + QString::number(tab + 1));
       browsers_[tab]->setGeometry(0, 0, 849, 403);
       tabs_->addTab(page, QString());
@@ -72,24 +72,24 @@ class NameDetailWindow : public PageWindow {
     tabs_->setTabText(tab, caption);
   }
 
-  platform::BrowserView* Browser(int tab) const { return tab >= 0 && tab < kTabCount ? browsers_[tab] : nullptr; }
+  widgets::BrowserView* Browser(int tab) const { return tab >= 0 && tab < kTabCount ? browsers_[tab] : nullptr; }
   int CurrentTab() const { return tabs_->currentIndex(); }
 
   void FitToClientArea() {
     const int w = width();
     const int h = height();
     tabs_->resize(w - 1, h - 70);
-    for (platform::BrowserView* browser : browsers_) browser->resize(w - 8, h - 104);
+    for (widgets::BrowserView* browser : browsers_) browser->resize(w - 8, h - 104);
     FitChrome();
   }
 
  private:
   QTabWidget* tabs_;
-  std::array<platform::BrowserView*, kTabCount> browsers_{};
+  std::array<widgets::BrowserView*, kTabCount> browsers_{};
 };
 
 NameDetailWindow* DetailWindow() {
-  return dynamic_cast<NameDetailWindow*>(platform::FindWindowByName(platform::FromGbk(kDetailWindow)));
+  return dynamic_cast<NameDetailWindow*>(widgets::FindWindowByName(platform::FromGbk(kDetailWindow)));
 }
 
 // The window in its opening state, in front, owned by the main window. While
@@ -97,7 +97,7 @@ NameDetailWindow* DetailWindow() {
 // window belongs to that one instead, or the modal window would block it.
 NameDetailWindow* PresentDetailWindow() {
   QWidget* owner = QApplication::activeModalWidget();
-  if (owner == nullptr) owner = platform::FindWindowByName(platform::FromGbk(main_controls::kMainWindow));
+  if (owner == nullptr) owner = widgets::FindWindowByName(platform::FromGbk(main_controls::kMainWindow));
   NameDetailWindow* window = DetailWindow();
   if (window == nullptr) {
     window = new NameDetailWindow(owner);

@@ -68,7 +68,7 @@ class NameScoreWindow : public QWidget {
 
     auto* names = Place(new QGroupBox(QStringLiteral(u"姓名列表(双击姓名可查看详细解释)")), this, 3, 95, 837, 352);
     names->setObjectName(platform::FromGbk(kListGroup));
-    const std::vector<platform::ListColumn> columns = {
+    const std::vector<widgets::ListColumn> columns = {
         {QStringLiteral(u"编号"), 40},  {QStringLiteral(u"姓名"), 80},
         {QStringLiteral(u"简体笔划"), 80}, {QStringLiteral(u"繁体笔划"), 80},
         {QStringLiteral(u"五行"), 80},  {QStringLiteral(u"五格"), 120},
@@ -84,7 +84,7 @@ class NameScoreWindow : public QWidget {
 }  // namespace
 
 QWidget* LoadNameScoreWindow() {
-  QWidget* window = platform::FindWindowByName(platform::FromGbk(kNameScoreWindow));
+  QWidget* window = widgets::FindWindowByName(platform::FromGbk(kNameScoreWindow));
   if (window != nullptr && !window->isVisible()) {
     // Closed, its deletion still pending: gone now, so that no lookup by
     // name finds it in place of the new window.
@@ -93,7 +93,7 @@ QWidget* LoadNameScoreWindow() {
   }
   if (window != nullptr) {
     for (const std::string* name : kDateCombos) {
-      auto* combo = platform::FindControlAs<QComboBox>(window->objectName(), platform::FromGbk(*name));
+      auto* combo = widgets::FindControlAs<QComboBox>(window->objectName(), platform::FromGbk(*name));
       if (combo != nullptr) combo->clear();
     }
   } else {

@@ -8,7 +8,7 @@ PrintHook printHook;
 
 }  // namespace
 
-void PrintBrowserPage(platform::BrowserView* browser) {
+void PrintBrowserPage(widgets::BrowserView* browser) {
   if (browser == nullptr) return;
   if (printHook) printHook(browser);
   else browser->PrintWithDialog();

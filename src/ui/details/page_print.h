@@ -4,15 +4,15 @@
 
 #include <functional>
 
-namespace platform {
+namespace widgets {
 class BrowserView;
 }
 
 // Prints the page `browser` shows through its print command, with the print
 // dialog. Nothing when `browser` is null.
-void PrintBrowserPage(platform::BrowserView* browser);
+void PrintBrowserPage(widgets::BrowserView* browser);
 
 // Test hook: while set, PrintBrowserPage hands the browser to `hook` instead
 // of opening the dialog. Pass an empty function to remove it.
-using PrintHook = std::function<void(platform::BrowserView*)>;
+using PrintHook = std::function<void(widgets::BrowserView*)>;
 void SetPrintHookForTesting(PrintHook hook);

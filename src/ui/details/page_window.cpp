@@ -13,9 +13,9 @@
 PageWindow::PageWindow(QWidget* owner, const std::string& window_name, const std::string& form_name,
                        std::function<void(int)> toolbar_clicked, const std::string& separator_name,
                        std::function<void()> resized)
-    : QWidget(owner, platform::OwnedWindowFlags()), resized_(std::move(resized)) {
+    : QWidget(owner, widgets::OwnedWindowFlags()), resized_(std::move(resized)) {
   setObjectName(platform::FromGbk(window_name));
-  setProperty(platform::kFormNameProperty, platform::FromGbk(form_name));
+  setProperty(widgets::kFormNameProperty, platform::FromGbk(form_name));
   setAttribute(Qt::WA_DeleteOnClose);
   resize(876, 534);
   toolbar_ = BuildPageToolbar(this, std::move(toolbar_clicked));

@@ -52,7 +52,7 @@ QWidget* CharRow(QRadioButton* radio, QLineEdit* box, const char16_t* hint) {
   return row;
 }
 
-QWidget* Window() { return platform::FindWindowByName(platform::FromGbk(kGenerationCharWindow)); }
+QWidget* Window() { return widgets::FindWindowByName(platform::FromGbk(kGenerationCharWindow)); }
 
 void CloseWindow() {
   if (QWidget* window = Window()) window->close();
@@ -60,7 +60,7 @@ void CloseWindow() {
 
 // The label shows red (255, 0, 0) while a character is set, else grey.
 void ColourLabel(bool any_fixed) {
-  auto* label = platform::FindControlAs<QLabel>(platform::FromGbk(main_controls::kMainWindow),
+  auto* label = widgets::FindControlAs<QLabel>(platform::FromGbk(main_controls::kMainWindow),
                                                 platform::FromGbk(main_controls::kGenerationCharLabel));
   if (label == nullptr) return;
   label->setStyleSheet(any_fixed ? QStringLiteral("color: rgb(255, 0, 0);") : QStringLiteral("color: rgb(96, 96, 96);"));
@@ -73,7 +73,7 @@ bool Selected(const std::string& radio) { return forms::IsChecked(kGenerationCha
 void ResetGenerationCharacter() { GenerationCharSettings.SetAnyFixed(0); }
 
 void OnGenerationCharLabelReleased() {
-  QWidget* owner = platform::FindWindowByName(platform::FromGbk(main_controls::kMainWindow));
+  QWidget* owner = widgets::FindWindowByName(platform::FromGbk(main_controls::kMainWindow));
   auto* window = new QDialog(owner);
   window->setObjectName(platform::FromGbk(kGenerationCharWindow));
   window->setWindowTitle(QStringLiteral(u"设置辈份窗口-只在使用《高分起名》模式时有效"));

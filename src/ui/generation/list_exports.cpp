@@ -107,15 +107,15 @@ void RunListExport(const ListExport& job) {
   if (!RunningExports().insert(key).second) return;
 
   const QString window = Name(job.window);
-  QPointer<QAbstractButton> button = platform::FindControlAs<QAbstractButton>(window, Name(job.button));
+  QPointer<QAbstractButton> button = widgets::FindControlAs<QAbstractButton>(window, Name(job.button));
   QPointer<QAbstractButton> box =
-      job.compact_box != nullptr ? platform::FindControlAs<QAbstractButton>(window, Name(*job.compact_box)) : nullptr;
-  platform::ReportListView* list = platform::FindList(window, Name(job.list));
+      job.compact_box != nullptr ? widgets::FindControlAs<QAbstractButton>(window, Name(*job.compact_box)) : nullptr;
+  widgets::ReportListView* list = widgets::FindList(window, Name(job.list));
 
   // The button stays disabled to the end, whatever a run that ends or starts
   // meanwhile asks for; it then takes the state last asked for.
   if (button) {
-    platform::HoldDisabled(button);
+    widgets::HoldDisabled(button);
     button->setText(platform::FromGbk(kExportingCaption));
   }
   if (box) box->setEnabled(false);
@@ -123,7 +123,7 @@ void RunListExport(const ListExport& job) {
   const bool compact = box && box->isChecked();
   // The rows as they are now: a run started meanwhile may empty and refill
   // the list, but the file holds the list as it was clicked.
-  const platform::ReportRows rows = list != nullptr ? list->Model()->CopyRows() : platform::ReportRows();
+  const widgets::ReportRows rows = list != nullptr ? list->Model()->CopyRows() : widgets::ReportRows();
   const int count = rows.Count();
   const std::string path = DataFilePath(job.file);
 
@@ -132,7 +132,7 @@ void RunListExport(const ListExport& job) {
   std::atomic<int> formatted{0};
   std::atomic<bool> cancelled{false};
   ExportText text(compact, job.columns, job.header, job.join_name_lines);
-  platform::ProgressPace pace;
+  widgets::ProgressPace pace;
   bool ending = false;
   RunOffTheUiThread(
       [&] {
@@ -165,7 +165,7 @@ void RunListExport(const ListExport& job) {
   }
 
   if (button) {
-    platform::ReleaseEnableHold(button);
+    widgets::ReleaseEnableHold(button);
     button->setText(platform::FromGbk(kIdleCaption));
   }
   RunningExports().erase(key);

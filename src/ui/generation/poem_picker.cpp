@@ -87,7 +87,7 @@ bool poetChosenAgain = false;
 
 void DestroyPoemCharBoxes() {
   for (const PoemCharBox& box : PoemCharBoxes.Snapshot()) {
-    delete qobject_cast<QWidget*>(platform::FindControl(Name(box.window), Name(box.control)));
+    delete qobject_cast<QWidget*>(widgets::FindControl(Name(box.window), Name(box.control)));
   }
   PoemCharBoxes.Clear();
 }
@@ -159,7 +159,7 @@ void OnPoemSelected() {
   const std::string page = PoemPage(SelectedCell(kPoetList), title, NameDatabase.ColumnText(stmt, kContentColumn));
   WritePageFile(kPoemPageFile, page);
   NameDatabase.Finalize(stmt);
-  auto* view = platform::FindControlAs<platform::BrowserView>(Name(kMainWindow), platform::FromGbk(kPoemView));
+  auto* view = widgets::FindControlAs<widgets::BrowserView>(Name(kMainWindow), platform::FromGbk(kPoemView));
   if (view != nullptr) view->Navigate(platform::FromPath(DataFilePath(kPoemPageFile)));
 }
 
@@ -182,7 +182,7 @@ void OnUsePoemClicked() {
   TextArray characters;
   SplitCharacters(content, &characters);
 
-  auto* template_box = platform::FindControlAs<QCheckBox>(Name(kMainWindow), Name(kPoemCharTemplate));
+  auto* template_box = widgets::FindControlAs<QCheckBox>(Name(kMainWindow), Name(kPoemCharTemplate));
   if (template_box == nullptr) return;
   QWidget* panel = template_box->parentWidget();
   std::vector<PoemCharBox> boxes;

@@ -59,7 +59,7 @@ QWidget* LoadCandidateNamesWindow() { return new CandidateNamesWindow; }
 
 void OnCandidateListRightClicked() {
   auto* window = dynamic_cast<CandidateNamesWindow*>(
-      platform::FindWindowByName(platform::FromGbk(kCandidateWindow)));
+      widgets::FindWindowByName(platform::FromGbk(kCandidateWindow)));
   if (window != nullptr) window->menu_->popup(QCursor::pos());
 }
 

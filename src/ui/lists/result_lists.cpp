@@ -24,7 +24,7 @@ std::string menuSourceList;
 
 void PopUpFor(const std::string& list) {
   menuSourceList = list;
-  auto* main = qobject_cast<MainWindow*>(platform::FindWindowByName(platform::FromGbk(kMainWindow)));
+  auto* main = qobject_cast<MainWindow*>(widgets::FindWindowByName(platform::FromGbk(kMainWindow)));
   if (main != nullptr) main->ListMenu()->popup(QCursor::pos());
 }
 

@@ -50,7 +50,7 @@ MainWindow::MainWindow() {
 
   progress_panel_ = BuildProgressPanel(central);
 
-  status_bar_ = new platform::PartStatusBar(1, this);
+  status_bar_ = new widgets::PartStatusBar(1, this);
   status_bar_->setObjectName(platform::FromGbk(kStatusBar));
   setStatusBar(status_bar_);
 

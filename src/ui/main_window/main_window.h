@@ -10,7 +10,7 @@
 
 class QMenu;
 
-namespace platform {
+namespace widgets {
 class PartStatusBar;
 }
 
@@ -44,5 +44,5 @@ class MainWindow : public QMainWindow {
 
   QMenu* list_menu_ = nullptr;
   QWidget* progress_panel_ = nullptr;
-  platform::PartStatusBar* status_bar_ = nullptr;
+  widgets::PartStatusBar* status_bar_ = nullptr;
 };

@@ -25,17 +25,17 @@ namespace score = name_score_controls;
 
 namespace {
 
-QWidget* Main() { return platform::FindWindowByName(platform::FromGbk(kMainWindow)); }
+QWidget* Main() { return widgets::FindWindowByName(platform::FromGbk(kMainWindow)); }
 
 QComboBox* Combo(const std::string& window, const std::string& name) {
-  return platform::FindControlAs<QComboBox>(platform::FromGbk(window), platform::FromGbk(name));
+  return widgets::FindControlAs<QComboBox>(platform::FromGbk(window), platform::FromGbk(name));
 }
 
 // A window that lives hidden for the whole run, shown now without modality
 // or with it, owned by the main window.
 void ShowOwnedBy(QWidget* window, QWidget* owner, Qt::WindowModality modality) {
   if (window == nullptr) return;
-  if (owner != nullptr && window->parentWidget() != owner) window->setParent(owner, platform::OwnedWindowFlags());
+  if (owner != nullptr && window->parentWidget() != owner) window->setParent(owner, widgets::OwnedWindowFlags());
   window->setWindowModality(modality);
   window->show();
   window->raise();
@@ -43,7 +43,7 @@ void ShowOwnedBy(QWidget* window, QWidget* owner, Qt::WindowModality modality) {
 }
 
 void ShowBirthChartWindow() {
-  QWidget* window = platform::FindWindowByName(platform::FromGbk(chart::kBirthChartWindow));
+  QWidget* window = widgets::FindWindowByName(platform::FromGbk(chart::kBirthChartWindow));
   ShowOwnedBy(window, Main(), Qt::NonModal);
   const std::string date = forms::GetText(kMainWindow, kYearCombo) + "年" +
                            forms::GetText(kMainWindow, kMonthCombo) + "月" +
@@ -94,7 +94,7 @@ void OnToolbarCommand(int position) {
       OpenNameScoreWindow();
       break;
     case 6:
-      ShowOwnedBy(platform::FindWindowByName(platform::FromGbk(candidate_controls::kCandidateWindow)), Main(),
+      ShowOwnedBy(widgets::FindWindowByName(platform::FromGbk(candidate_controls::kCandidateWindow)), Main(),
                   Qt::ApplicationModal);
       break;
     case 8:

@@ -93,7 +93,7 @@ QWidget* Row(std::initializer_list<QWidget*> widgets) {
 // width runs out.
 QWidget* WrappingRow(std::initializer_list<QWidget*> fields) {
   auto* row = new QWidget;
-  auto* layout = new platform::FlowLayout(row);
+  auto* layout = new widgets::FlowLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   for (QWidget* field : fields) layout->addWidget(field);
   return row;
@@ -156,7 +156,7 @@ QWidget* MainWindow::BuildModePage() {
   grid->addWidget(WrappingRow({new QLabel(QStringLiteral(u"请选择起名模式:")), radios[0], radios[1], radios[2],
                                radios[3], radios[4], radios[5], radios[6], start}));
 
-  auto* browser = new platform::BrowserView;
+  auto* browser = new widgets::BrowserView;
   browser->setObjectName(platform::FromGbk(kStartPageBrowser));
   return Column({group, browser});
 }
@@ -184,14 +184,14 @@ QWidget* MainWindow::BuildPoemPage() {
   // change (the listing lets the window handle events, and a key press
   // handled inside the list's selection signal would act on a half-made
   // change).
-  connect(poets, &platform::ReportListView::selectedRowChanged, poets, [] { OnPoetListChanged(); },
+  connect(poets, &widgets::ReportListView::selectedRowChanged, poets, [] { OnPoetListChanged(); },
           Qt::QueuedConnection);
-  connect(poets, &platform::ReportListView::clicked, [] { OnPoetSelected(); });
+  connect(poets, &widgets::ReportListView::clicked, [] { OnPoetSelected(); });
   auto* poems = NamedList(kPoemTitles,
                           {{QStringLiteral(u"编号"), 50}, {QStringLiteral(u"诗词标题"), 160}});
-  connect(poems, &platform::ReportListView::selectedRowChanged, [] { OnPoemListChanged(); });
-  connect(poems, &platform::ReportListView::clicked, [] { OnPoemSelected(); });
-  auto* poem_view = new platform::BrowserView;
+  connect(poems, &widgets::ReportListView::selectedRowChanged, [] { OnPoemListChanged(); });
+  connect(poems, &widgets::ReportListView::clicked, [] { OnPoemSelected(); });
+  auto* poem_view = new widgets::BrowserView;
   poem_view->setObjectName(platform::FromGbk(kPoemView));
   poem_view->SetContextMenuHook(&OnPoemBrowserContextMenu);
   auto* choose = new QWidget;

@@ -27,7 +27,7 @@ QIcon StatusImage(int index) {
 }
 
 void SetHint(int icon, const char16_t* hint) {
-  auto* bar = platform::FindControlAs<platform::PartStatusBar>(platform::FromGbk(kMainWindow),
+  auto* bar = widgets::FindControlAs<widgets::PartStatusBar>(platform::FromGbk(kMainWindow),
                                                                platform::FromGbk(kStatusBar));
   if (bar == nullptr) return;
   bar->SetPartIcon(0, StatusImage(icon));

@@ -54,11 +54,11 @@ bool startupRefused = false;
 // boxes to close first).
 bool exitStepsPending = false;
 
-QWidget* MainWindowWidget() { return platform::FindWindowByName(platform::FromGbk(kMainWindow)); }
+QWidget* MainWindowWidget() { return widgets::FindWindowByName(platform::FromGbk(kMainWindow)); }
 
 void FillMainDateLists() {
   auto combo = [](const std::string& name) {
-    return platform::FindControlAs<QComboBox>(platform::FromGbk(kMainWindow), platform::FromGbk(name));
+    return widgets::FindControlAs<QComboBox>(platform::FromGbk(kMainWindow), platform::FromGbk(name));
   };
   FillCombo(combo(kYearCombo), YearItems(), kDefaultYearIndex);
   FillCombo(combo(kMonthCombo), MonthItems(), 0);
@@ -96,7 +96,7 @@ void OnMainWindowCreated() {
 
   QWidget* main = MainWindowWidget();
   if (main != nullptr) main->show();
-  if (auto* browser = platform::FindControlAs<platform::BrowserView>(main != nullptr ? main->objectName() : QString(),
+  if (auto* browser = widgets::FindControlAs<widgets::BrowserView>(main != nullptr ? main->objectName() : QString(),
                                                                       platform::FromGbk(kStartPageBrowser))) {
     browser->Navigate(platform::FromGbk(platform::WebSiteAddress() + kStartPagePath));
   }

@@ -18,9 +18,9 @@ namespace {
 
 class WaitingWindow : public QWidget {
  public:
-  explicit WaitingWindow(QWidget* owner) : QWidget(owner, platform::OwnedWindowFlags()) {
+  explicit WaitingWindow(QWidget* owner) : QWidget(owner, widgets::OwnedWindowFlags()) {
     setObjectName(platform::FromGbk(kWaitingWindow));
-    setProperty(platform::kFormNameProperty, platform::FromGbk(kWaitingForm));
+    setProperty(widgets::kFormNameProperty, platform::FromGbk(kWaitingForm));
     setWindowTitle(QStringLiteral(u"请稍等"));
     resize(616, 52);
     auto* layout = new QHBoxLayout(this);

@@ -8,7 +8,7 @@
 
 int32_t SkinHostSetStyleSheet(const char* sheet, uint32_t length) {
   if (sheet == nullptr) return 0;
-  return platform::SetApplicationStyleSheet(std::string_view(sheet, length)) ? 1 : 0;
+  return widgets::SetApplicationStyleSheet(std::string_view(sheet, length)) ? 1 : 0;
 }
 
 uintptr_t SkinHostImports(const char* library, const char* function, uint32_t) {

@@ -11,14 +11,14 @@
 using namespace consultation_controls;
 
 QWidget* LoadConsultationWindow(QWidget* owner) {
-  auto* window = new QWidget(owner, owner != nullptr ? platform::OwnedWindowFlags() : Qt::Window);
+  auto* window = new QWidget(owner, owner != nullptr ? widgets::OwnedWindowFlags() : Qt::Window);
   window->setObjectName(platform::FromGbk(kConsultationWindow));
   window->setWindowTitle(QStringLiteral(u"在线咨询"));
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
   window->resize(566, 268);
 
-  auto* browser = new platform::BrowserView(window);
+  auto* browser = new widgets::BrowserView(window);
   browser->setObjectName(platform::FromGbk(kConsultationBrowser));
   browser->setGeometry(0, 1, 560, 239);
 
@@ -28,7 +28,7 @@ QWidget* LoadConsultationWindow(QWidget* owner) {
 }
 
 void OnConsultationWindowCreated() {
-  auto* browser = platform::FindControlAs<platform::BrowserView>(platform::FromGbk(kConsultationWindow),
+  auto* browser = widgets::FindControlAs<widgets::BrowserView>(platform::FromGbk(kConsultationWindow),
                                                                  platform::FromGbk(kConsultationBrowser));
   if (browser != nullptr) browser->Navigate(platform::FromGbk(SitePageAddress(kContactPagePath)));
 }

@@ -21,7 +21,7 @@ constexpr char kNoSound[] = "无法播放声音：系统缺少播放MP3所需的
 constexpr char kDictionaryUnreachable[] = "无法连接在线词典，不能朗读这个英文名。";
 
 // Looked up anew each time: the window may have gone while a request waited.
-QObject* Player() { return platform::FindControl(platform::FromGbk(kMainWindow), platform::FromGbk(kMediaPlayer)); }
+QObject* Player() { return widgets::FindControl(platform::FromGbk(kMainWindow), platform::FromGbk(kMediaPlayer)); }
 
 }  // namespace
 

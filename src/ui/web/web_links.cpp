@@ -50,5 +50,5 @@ void OnDownloadLatestSelected() { OpenSitePage(kDownloadPagePath); }
 void OnAboutSelected() { LoadAboutWindow(); }
 
 void OnConsultationSelected() {
-  LoadConsultationWindow(platform::FindWindowByName(platform::FromGbk(main_controls::kMainWindow)));
+  LoadConsultationWindow(widgets::FindWindowByName(platform::FromGbk(main_controls::kMainWindow)));
 }
