@@ -48,6 +48,7 @@ platform::ReportListView* NamedList(const std::string& name, const std::vector<p
   list->setObjectName(platform::FromGbk(name));
   if (double_clicked != nullptr) {
     QObject::connect(list, &platform::ReportListView::rowDoubleClicked, [double_clicked] { double_clicked(); });
+    QObject::connect(list, &platform::ReportListView::returnPressed, [double_clicked] { double_clicked(); });
   }
   if (right_clicked != nullptr) {
     QObject::connect(list, &platform::ReportListView::rightClicked, [right_clicked] { right_clicked(); });

@@ -23,8 +23,9 @@ QCheckBox* NamedCheck(const std::string& name, const QString& caption, Handler c
 QRadioButton* NamedRadio(const std::string& name, const QString& caption, Handler clicked = nullptr);
 QLabel* NamedLabel(const std::string& name, const QString& text);
 QComboBox* NamedCombo(const std::string& name, const QStringList& items = {});
-// A report list; `double_clicked` runs on a double click on a row,
-// `right_clicked` when the right mouse button is released over the list.
+// A report list; `double_clicked` runs on a double click on a row and on
+// Return on a row, `right_clicked` when the right mouse button is released
+// over the list.
 platform::ReportListView* NamedList(const std::string& name, const std::vector<platform::ListColumn>& columns,
                                     Handler double_clicked = nullptr, Handler right_clicked = nullptr);
 // A group box holding `content`.
