@@ -56,6 +56,10 @@ platform::ReportListView* NamedList(const std::string& name, const std::vector<p
   return list;
 }
 
+void PressOnReturn(QLineEdit* box, QAbstractButton* button) {
+  QObject::connect(box, &QLineEdit::returnPressed, button, &QAbstractButton::click);
+}
+
 QGroupBox* Group(const QString& title, QWidget* content) {
   auto* group = new QGroupBox(title);
   auto* layout = new QVBoxLayout(group);

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -28,6 +29,9 @@ QComboBox* NamedCombo(const std::string& name, const QStringList& items = {});
 // over the list.
 platform::ReportListView* NamedList(const std::string& name, const std::vector<platform::ListColumn>& columns,
                                     Handler double_clicked = nullptr, Handler right_clicked = nullptr);
+// Return (or the keypad's Enter) in `box` presses `button`, as a click on it
+// does: its handler runs, unless the button is disabled.
+void PressOnReturn(QLineEdit* box, QAbstractButton* button);
 // A group box holding `content`.
 QGroupBox* Group(const QString& title, QWidget* content);
 
