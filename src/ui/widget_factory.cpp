@@ -48,11 +48,16 @@ widgets::ReportListView* NamedList(const std::string& name, const std::vector<wi
   list->setObjectName(platform::FromGbk(name));
   if (double_clicked != nullptr) {
     QObject::connect(list, &widgets::ReportListView::rowDoubleClicked, [double_clicked] { double_clicked(); });
+    QObject::connect(list, &widgets::ReportListView::returnPressed, [double_clicked] { double_clicked(); });
   }
   if (right_clicked != nullptr) {
     QObject::connect(list, &widgets::ReportListView::rightClicked, [right_clicked] { right_clicked(); });
   }
   return list;
+}
+
+void PressOnReturn(QLineEdit* box, QAbstractButton* button) {
+  QObject::connect(box, &QLineEdit::returnPressed, button, &QAbstractButton::click);
 }
 
 QGroupBox* Group(const QString& title, QWidget* content) {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -23,10 +24,14 @@ QCheckBox* NamedCheck(const std::string& name, const QString& caption, Handler c
 QRadioButton* NamedRadio(const std::string& name, const QString& caption, Handler clicked = nullptr);
 QLabel* NamedLabel(const std::string& name, const QString& text);
 QComboBox* NamedCombo(const std::string& name, const QStringList& items = {});
-// A report list; `double_clicked` runs on a double click on a row,
-// `right_clicked` when the right mouse button is released over the list.
+// A report list; `double_clicked` runs on a double click on a row and on
+// Return on a row, `right_clicked` when the right mouse button is released
+// over the list.
 widgets::ReportListView* NamedList(const std::string& name, const std::vector<widgets::ListColumn>& columns,
                                     Handler double_clicked = nullptr, Handler right_clicked = nullptr);
+// Return (or the keypad's Enter) in `box` presses `button`, as a click on it
+// does: its handler runs, unless the button is disabled.
+void PressOnReturn(QLineEdit* box, QAbstractButton* button);
 // A group box holding `content`.
 QGroupBox* Group(const QString& title, QWidget* content);
 

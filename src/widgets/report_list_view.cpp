@@ -1,6 +1,7 @@
 #include "widgets/report_list_view.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace widgets {
@@ -23,6 +24,8 @@ ReportListView::ReportListView(const std::vector<ListColumn>& columns, QWidget* 
   setShowGrid(false);
   setWordWrap(false);
   setCornerButtonEnabled(false);
+  // A table view moves between its cells on Tab; a list of rows leaves it.
+  setTabKeyNavigation(false);
   setContextMenuPolicy(Qt::NoContextMenu);
   verticalHeader()->hide();
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -96,6 +99,23 @@ void ReportListView::mouseDoubleClickEvent(QMouseEvent* event) {
 void ReportListView::mouseReleaseEvent(QMouseEvent* event) {
   QTableView::mouseReleaseEvent(event);
   if (event->button() == Qt::RightButton) emit rightClicked();
+}
+
+void ReportListView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    QTableView::keyPressEvent(event);
+    return;
+  }
+  model_->Commit();  // pending selection requests move the current row
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) {
+    QTableView::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  const int row = current.row();
+  if (SelectedRow() != row) SelectRow(row);
+  emit returnPressed(row);
 }
 
 }  // namespace widgets

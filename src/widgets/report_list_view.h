@@ -1,6 +1,7 @@
 // The report-mode list control ("超级列表框"): a table view over a
 // ReportListModel, one selected row at most, no editing, rows of one fixed
-// height (so a million rows scroll as cheaply as ten).
+// height (so a million rows scroll as cheaply as ten). The list is one Tab
+// stop: Tab and Shift+Tab leave it, the arrow keys move between its rows.
 #pragma once
 
 #include <QTableView>
@@ -38,6 +39,9 @@ class ReportListView : public QTableView {
   // the rows, where it names the selected row (-1: none) and a click does
   // not change the selection.
   void rowDoubleClicked(int row);
+  // Return or the keypad's Enter on the current row, which is selected
+  // first (as a click selects it) and named; nothing when there is none.
+  void returnPressed(int row);
   // The right mouse button was released over the list (any place). A right
   // click beside the rows has removed the selection first.
   void rightClicked();
@@ -48,6 +52,7 @@ class ReportListView : public QTableView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // The model's requests, applied without committing again (Commit emits them).

@@ -378,7 +378,7 @@ TEST_F(SkinsTest, EveryKindOfControlShowsTheFocusUnderEverySkin) {
   tabs->addTab(QStringLiteral(u"高分起名"));
   auto* chart = new QPlainTextEdit(QStringLiteral(u"八字"));
   chart->setTabChangesFocus(true);
-  auto* list = new widgets::ReportListView({{QStringLiteral(u"姓名"), 100}});  // last: Tab moves inside it
+  auto* list = new widgets::ReportListView({{QStringLiteral(u"姓名"), 100}});
   list->Model()->AppendRow({platform::ToGbk(QStringLiteral(u"张明华"))});
   list->Model()->Commit();
   const std::pair<const char*, QWidget*> controls[] = {{"push button", push}, {"check box", check},

@@ -26,8 +26,9 @@
 
 namespace {
 
-// Why `control` does not show whole at its place in `window`; empty when it does.
-std::string Clipping(QWidget* control, QWidget* window) {
+// Why `control` is cut off at its place in `window`: reaches out of the
+// window or of a widget holding it; empty when it is not.
+std::string Placement(QWidget* control, QWidget* window) {
   const QRect inside(control->mapTo(window, QPoint(0, 0)), control->size());
   std::string why;
   if (!window->rect().contains(inside)) why += " outside the window";
@@ -38,6 +39,12 @@ std::string Clipping(QWidget* control, QWidget* window) {
       break;
     }
   }
+  return why;
+}
+
+// Why `control` does not show whole at its place in `window`; empty when it does.
+std::string Clipping(QWidget* control, QWidget* window) {
+  std::string why = Placement(control, window);
   const auto* label = qobject_cast<QLabel*>(control);
   // An edit box's hint asks for room to type; its least size shows a line.
   // A wrapping label needs the height of its lines at its width.
@@ -69,6 +76,21 @@ std::vector<QWidget*> VisibleControls(QWidget* window) {
     if (!scrolled) controls.push_back(widget);
   }
   return controls;
+}
+
+// The visible scrolled areas of `window` (pages, lists, text boxes), those
+// inside other scrolled areas aside.
+std::vector<QWidget*> VisibleViews(QWidget* window) {
+  std::vector<QWidget*> views;
+  for (QAbstractScrollArea* view : window->findChildren<QAbstractScrollArea*>()) {
+    if (!view->isVisibleTo(window) || view->window() != window) continue;
+    bool nested = false;
+    for (QWidget* parent = view->parentWidget(); parent != window; parent = parent->parentWidget()) {
+      if (qobject_cast<QAbstractScrollArea*>(parent) != nullptr) nested = true;
+    }
+    if (!nested) views.push_back(view);
+  }
+  return views;
 }
 
 void SaveShot(QWidget* window, const QString& name) {
@@ -166,8 +188,9 @@ TEST_F(WindowFitTest, EveryLabelOfEveryWindowShowsItsWholeText) {
 }
 
 // Every window that can be resized stops at a least size at which all its
-// controls still show as whole inside it as when it opened (in the start-up
-// skin, every window open as the program opens it).
+// controls still show as whole inside it as when it opened, and no page,
+// list or text box is cut off (in the start-up skin, every window open as
+// the program opens it).
 TEST_F(WindowFitTest, EveryResizableWindowKeepsItsControlsWholeAtItsLeastSize) {
   QWidget* main = StartShownMainWindow();
   ASSERT_NE(main, nullptr);
@@ -193,9 +216,13 @@ TEST_F(WindowFitTest, EveryResizableWindowKeepsItsControlsWholeAtItsLeastSize) {
     for (QWidget* control : VisibleControls(window)) opened[control] = Clipping(control, window);
     window->resize(1, 1);
     QCoreApplication::processEvents();
+    const std::string at = " at " + std::to_string(window->width()) + "x" + std::to_string(window->height());
     for (QWidget* control : VisibleControls(window)) {
-      EXPECT_EQ(Clipping(control, window), opened[control])
-          << window->objectName().toStdString() << " at " << window->width() << "x" << window->height();
+      EXPECT_EQ(Clipping(control, window), opened[control]) << window->objectName().toStdString() << at;
+    }
+    for (QWidget* view : VisibleViews(window)) {
+      EXPECT_EQ(Placement(view, window), "") << window->objectName().toStdString() << " "
+                                             << view->objectName().toStdString() << at;
     }
     SaveShot(window, window->objectName() + QStringLiteral("-least"));
   }

@@ -65,8 +65,11 @@ void LoadCharacterLookupWindow(QWidget* owner) {
   window->setWindowModality(Qt::ApplicationModal);
   window->resize(267, 69);
   PlaceLabel(NamedLabel(kPromptLabel, QStringLiteral(u"请输入要查询的汉字:")), window, 16, 8, 136, 16);
-  Place(new QLineEdit, window, 160, 6, 32, 20)->setObjectName(platform::FromGbk(kCharacterBox));
-  Place(NamedButton(kLookupButton, QStringLiteral(u"查询"), &OnLookupClicked), window, 208, 3, 48, 30);
+  auto* box = Place(new QLineEdit, window, 160, 6, 32, 20);
+  box->setObjectName(platform::FromGbk(kCharacterBox));
+  QPushButton* lookup =
+      Place(NamedButton(kLookupButton, QStringLiteral(u"查询"), &OnLookupClicked), window, 208, 3, 48, 30);
+  PressOnReturn(box, lookup);  // Return in the box looks its text up, as the button does
   KeepPlacedControlsWhole(window);
   window->show();
 }

@@ -44,17 +44,22 @@ class NameScoreWindow : public QWidget {
     auto* inputs = Place(new QGroupBox, this, 4, 2, 765, 86);
     inputs->setObjectName(platform::FromGbk(kInputGroup));
     PlaceLabel(NamedLabel(kSurnameLabel, QStringLiteral(u"姓氏:")), inputs, 8, 13, 32, 24);
-    Place(new QLineEdit, inputs, 48, 16, 32, 20)->setObjectName(platform::FromGbk(kScoreSurnameBox));
+    auto* family = Place(new QLineEdit, inputs, 48, 16, 32, 20);
+    family->setObjectName(platform::FromGbk(kScoreSurnameBox));
     PlaceLabel(NamedLabel(kGivenNameLabel, QStringLiteral(u"名字:")), inputs, 91, 13, 32, 24);
-    Place(new QLineEdit, inputs, 133, 16, 60, 20)->setObjectName(platform::FromGbk(kScoreGivenNameBox));
+    auto* given = Place(new QLineEdit, inputs, 133, 16, 60, 20);
+    given->setObjectName(platform::FromGbk(kScoreGivenNameBox));
     PlaceLabel(NamedLabel(kBirthDateLabel, QStringLiteral(u"公历出生日期(即阳历):")), inputs, 213, 14, 124,
           24);
     PlaceDateFields(inputs, {{kScoreYearCombo, 345, 56, kYearUnitLabel, u"年", 401},
                              {kScoreMonthCombo, 418, 40, kMonthUnitLabel, u"月", 459},
                              {kScoreDayCombo, 476, 40, kDayUnitLabel, u"日", 517},
                              {kScoreHourCombo, 533, 40, kHourUnitLabel, u"时", 573}}, 17);
-    Place(NamedButton(kScoreButton, QStringLiteral(u"评分测算"), &OnScoreClicked), inputs, 592, 14,
-          65, 25);
+    QPushButton* score =
+        Place(NamedButton(kScoreButton, QStringLiteral(u"评分测算"), &OnScoreClicked), inputs, 592, 14, 65, 25);
+    // Return in either name box scores the name, as the button does.
+    PressOnReturn(family, score);
+    PressOnReturn(given, score);
     QComboBox* minutes = Place(NamedCombo(kScoreMinuteCombo), inputs, 696, 49, 37, 20);
     minutes->setEnabled(false);
     minutes->hide();

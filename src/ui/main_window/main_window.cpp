@@ -32,6 +32,10 @@ MainWindow::MainWindow() {
   auto* tabs = new QTabWidget(central);
   tabs->setObjectName(platform::FromGbk(kMainTabs));
   tabs->tabBar()->hide();  // the program switches the pages itself
+  // The tab control passes its focus to its tab bar; Qt drops focus given to
+  // the hidden bar, so Tab would stay where it was. Without focus of its own
+  // the bar is passed over and Tab goes on through the page shown.
+  tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
   tabs->addTab(BuildModePage(), QStringLiteral(u"模式选择"));
   tabs->addTab(BuildHighScorePage(), QStringLiteral(u"高分模式"));
   tabs->addTab(BuildPoemPage(), QStringLiteral(u"诗词起名"));

@@ -186,11 +186,14 @@ QWidget* MainWindow::BuildPoemPage() {
   // change).
   connect(poets, &widgets::ReportListView::selectedRowChanged, poets, [] { OnPoetListChanged(); },
           Qt::QueuedConnection);
+  // A click on a row (the first half of a double click) and Return on it.
   connect(poets, &widgets::ReportListView::clicked, [] { OnPoetSelected(); });
+  connect(poets, &widgets::ReportListView::returnPressed, [] { OnPoetSelected(); });
   auto* poems = NamedList(kPoemTitles,
                           {{QStringLiteral(u"编号"), 50}, {QStringLiteral(u"诗词标题"), 160}});
   connect(poems, &widgets::ReportListView::selectedRowChanged, [] { OnPoemListChanged(); });
   connect(poems, &widgets::ReportListView::clicked, [] { OnPoemSelected(); });
+  connect(poems, &widgets::ReportListView::returnPressed, [] { OnPoemSelected(); });
   auto* poem_view = new widgets::BrowserView;
   poem_view->setObjectName(platform::FromGbk(kPoemView));
   poem_view->SetContextMenuHook(&OnPoemBrowserContextMenu);
@@ -360,6 +363,7 @@ QWidget* MainWindow::BuildSuperAuspiciousPage() {
 QWidget* MainWindow::BuildClassicPage() {
   auto* names = new QPlainTextEdit;
   names->setObjectName(platform::FromGbk(kClassicText));
+  names->setTabChangesFocus(true);  // Tab goes on to the next control instead of typing a tab
   auto* group = new QGroupBox;
   auto* group_layout = new QVBoxLayout(group);
   group_layout->addWidget(names);

@@ -7,6 +7,7 @@
 #include "platform/qt_text.h"
 #include "ui/web/site_pages.h"
 #include "ui/web/site_paths.h"
+#include "ui/widget_factory.h"
 
 using namespace consultation_controls;
 
@@ -21,6 +22,7 @@ QWidget* LoadConsultationWindow(QWidget* owner) {
   auto* browser = new widgets::BrowserView(window);
   browser->setObjectName(platform::FromGbk(kConsultationBrowser));
   browser->setGeometry(0, 1, 560, 239);
+  KeepPlacedControlsWhole(window);
 
   OnConsultationWindowCreated();
   window->show();
