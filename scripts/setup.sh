@@ -20,8 +20,9 @@ PACKAGES=(
   # Qt's own dialogs and standard buttons in Chinese.
   qt6-translations-l10n
   # The window tests that must see what the window manager sees run on their
-  # own X server and read window properties with xprop.
-  xvfb x11-utils
+  # own X server, read window properties with xprop and answer the program's
+  # boxes with keys sent through Xlib.
+  xvfb x11-utils libx11-dev
 )
 
 as_root() {

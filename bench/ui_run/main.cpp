@@ -35,6 +35,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -144,16 +145,19 @@ double ThreadCpuSeconds() {
   return now.tv_sec + now.tv_nsec / 1e9;
 }
 
-// The application, timing every event it delivers from the event loop (not
-// the ones sent from inside another), so that a long gap between ticks can be
-// told apart: one long piece of the program's own work, or the system not
-// running the UI thread in time.
+// The application, timing every event the UI thread delivers from its event
+// loop (not the ones sent from inside another), so that a long gap between
+// ticks can be told apart: one long piece of the program's own work, or the
+// system not running the UI thread in time. Other threads deliver their
+// events through notify as well, at the same time; they are not timed, so
+// that the figures belong to the UI thread and only the UI thread touches
+// them.
 class TimedApplication : public QApplication {
  public:
   using QApplication::QApplication;
 
   bool notify(QObject* receiver, QEvent* event) override {
-    if (depth_ > 0) return QApplication::notify(receiver, event);
+    if (QThread::currentThread() != thread() || depth_ > 0) return QApplication::notify(receiver, event);
     ++depth_;
     QElapsedTimer timer;
     timer.start();

@@ -1,8 +1,10 @@
 // The state of a generation run: the run's character pool, one CharacterInfo
 // record per pool element, and the candidate given names. Module-level globals
-// that every run empties at its start and refills; only the running generation
-// (and the scoring it calls) touches them, always from one thread at a time.
-// CreateGlobals and FreeGlobals empty them.
+// that every run empties at its start and refills. Only the run's thread
+// writes them (CreateGlobals and FreeGlobals empty them while no run is
+// going). While the scoring loop runs, its workers read CharacterTable and
+// RunGivenNames at the same time as the run's thread, which writes neither
+// until the loop has returned.
 #pragma once
 
 #include <cstdint>
@@ -25,8 +27,9 @@ struct CharacterInfo {
 // The run's array of CharacterInfo: record k belongs to CharacterPool element
 // k. Records are changed only through Reset and Set, so the table can keep an
 // index that makes FindFirst cheap (scoring looks characters up millions of
-// times). Not safe for concurrent use (but see BuildIndex); the run's thread
-// owns it.
+// times). Only the run's thread changes it; from BuildIndex to the next Reset,
+// Set or Clear it is only read, and any number of threads may then read it at
+// the same time (the scoring workers do).
 class CharacterInfoTable {
  public:
   // Empties the table and makes `count` unfilled records.

@@ -40,6 +40,21 @@ TextArray SetUpManyCharacterWorld(RunFixture& fixture, size_t count) {
   return boys;
 }
 
+// Scores on `count` workers while it lives, then on the machine's cores
+// again, whatever the test found meanwhile (an assertion that fails returns
+// from the test at once). On its way out it first ends a run that the test
+// left going, so that no run outlives the fixture it writes to.
+class ScopedWorkerCount {
+ public:
+  explicit ScopedWorkerCount(size_t count) { SetScoringWorkerCount(count); }
+  ~ScopedWorkerCount() {
+    StopGenerationRunAndWait();
+    SetScoringWorkerCount(0);
+  }
+  ScopedWorkerCount(const ScopedWorkerCount&) = delete;
+  ScopedWorkerCount& operator=(const ScopedWorkerCount&) = delete;
+};
+
 // What a run left behind.
 struct RunOutcome {
   TextArray candidates;
@@ -51,13 +66,14 @@ struct RunOutcome {
 };
 
 RunOutcome RunWith(size_t workers, RunFixture& fixture, const std::string& list) {
-  SetScoringWorkerCount(workers);
   RunOutcome outcome;
-  fixture.forms.on_append = [&](const std::string& l, int) {
-    if (l == list) outcome.appended.push_back(fixture.Control(l).rows.back());
-  };
-  GenerateNames();
-  SetScoringWorkerCount(0);
+  {
+    ScopedWorkerCount count(workers);
+    fixture.forms.on_append = [&](const std::string& l, int) {
+      if (l == list) outcome.appended.push_back(fixture.Control(l).rows.back());
+    };
+    GenerateNames();
+  }
   fixture.forms.on_append = nullptr;
   outcome.candidates = ToTextArray(RunGivenNames);
   outcome.listed = fixture.Rows(list);
@@ -153,8 +169,8 @@ TEST(WorkerCount, ScoredModesFindTheSameRowsInTheirCandidatesOrder) {
 TEST(WorkerCount, PauseResumeAndStopDuringAPooledRun) {
   RunFixture fixture;
   SetUpManyCharacterWorld(fixture, 300);
-  SetScoringWorkerCount(8);
   std::atomic<int> rows{0};
+  ScopedWorkerCount workers(8);  // after what the run writes to: ends first
   fixture.forms.on_append = [&](const std::string&, int count) {
     rows = count;
     if (count == 5) generationPaused = 1;
@@ -168,7 +184,6 @@ TEST(WorkerCount, PauseResumeAndStopDuringAPooledRun) {
   generationPaused = 0;
   ASSERT_TRUE(WaitFor([&] { return !GenerationRunActive(); }));
   StopGenerationRunAndWait();
-  SetScoringWorkerCount(0);
   fixture.forms.on_append = nullptr;
 
   // The stop came with row 50: the run went no further.

@@ -1,6 +1,8 @@
 #include "engine/generation/generation_thread.h"
+#include "frame/globals.h"
 #include "modes_window_fixture.h"
 #include "platform/worker_thread.h"
+#include "support/yield_counting_forms.h"
 #include "ui/generation/generation_controls.h"
 #include "ui/generation/generation_start.h"
 
@@ -79,7 +81,10 @@ TEST_F(GenerateButtonsTest, EachButtonEmptiesItsListAndRunsItsMode) {
 
 TEST_F(GenerateButtonsTest, AStartEndsTheActiveRunFirst) {
   Start();
-  // 300 typed characters: some 90,000 candidates, a run of seconds.
+  // 300 typed characters: some 90,000 candidates, held after the first row
+  // until the stop, so that the run is still going at the second start.
+  YieldCountingForms yields;
+  yields.HoldWorkersAfterTheirRowsUntil([] { return generationStopRequested != 0; });
   std::string typed;
   for (int i = 0; i < 300; ++i) typed += "明";
   forms::SetText(Main(), "编辑框_组合的字", typed);
@@ -101,6 +106,9 @@ TEST_F(GenerateButtonsTest, CombinationStopEndsTheRunSortedAndGivesTheButtonsBac
   for (int i = 0; i < 300; ++i) typed += i % 2 ? "明" : "三";
   forms::SetText(Main(), "编辑框_组合的字", typed);
   Inputs("单选框_组合起名");
+  // Held after 11 rows until the stop, so that the run cannot end first.
+  YieldCountingForms yields;
+  yields.HoldWorkersAfterTheirRowsUntil([] { return generationStopRequested != 0; }, 11);
   OnCombinationGenerateClicked();
   ASSERT_TRUE(GenerationRunActive());
   platform::WaitProcessingEvents([] { return forms::ListRowCount("TalvoRarUzuMain", "超级列表框_组合列表") > 10; });

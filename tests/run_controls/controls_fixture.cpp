@@ -5,6 +5,7 @@
 
 #include "engine/data/name_pools.h"
 #include "engine/generation/generation_thread.h"
+#include "frame/globals.h"
 #include "frame/split_characters.h"
 #include "platform/qt_text.h"
 #include "platform/worker_thread.h"
@@ -120,6 +121,10 @@ int ControlsTest::BoxesStartingWith(const std::string& text) const {
   int count = 0;
   for (const std::string& box : recorder_.Texts()) count += box.rfind(text, 0) == 0 ? 1 : 0;
   return count;
+}
+
+void HoldRunBetweenClicks(YieldCountingForms& yields) {
+  yields.HoldWorkersAfterTheirRowsUntil([] { return generationPaused != 0 || generationStopRequested != 0; });
 }
 
 BoxGate::BoxGate(std::string text) : text_(std::move(text)) {

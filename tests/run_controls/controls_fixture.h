@@ -14,6 +14,7 @@
 
 #include "platform/qt_text.h"
 #include "support/main_window_fixture.h"
+#include "support/yield_counting_forms.h"
 
 class ControlsTest : public MainWindowTest {
  public:
@@ -53,6 +54,11 @@ class ControlsTest : public MainWindowTest {
   using MainWindowTest::ReadConfig;
   using MainWindowTest::Window;
 };
+
+// Holds every run started while `yields` lives after its first row whenever
+// it is neither paused nor asked to stop, so that it cannot end by itself
+// between the test's clicks (a run for 张 ends in about 0.1 s).
+void HoldRunBetweenClicks(YieldCountingForms& yields);
 
 // Holds the generation worker inside the message box whose text is `text`
 // (answered OK) until Release(); records every box's text meanwhile. Replaces

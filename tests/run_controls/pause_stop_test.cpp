@@ -9,7 +9,6 @@
 #include "controls/main_window_controls.h"
 #include "controls_fixture.h"
 #include "engine/generation/generation_thread.h"
-#include "support/yield_counting_forms.h"
 
 namespace {
 
@@ -36,12 +35,6 @@ void StartNarrowSuperAuspiciousRun() {
   forms::SetChecked(main, "选择框_金0", true);
   forms::SetChecked(main, "选择框_木1", true);
   ControlsTest::Click("按钮_超吉生成");
-}
-
-// Holds a run after its first row whenever it is neither paused nor asked to
-// stop, so that it cannot end by itself between the test's clicks.
-void HoldRunBetweenClicks(YieldCountingForms& yields) {
-  yields.HoldWorkersAfterTheirRowsUntil([] { return generationPaused != 0 || generationStopRequested != 0; });
 }
 
 void ExpectSortedAndNumbered(const std::vector<std::string>& scores, const std::vector<std::string>& numbers) {

@@ -11,8 +11,9 @@ const std::string& kHighList = main_controls::kHighScoreList;
 const std::string& kSuperList = main_controls::kSuperList;
 const char* const kElements[] = {"选择框_金", "选择框_木", "选择框_水", "选择框_火", "选择框_土"};
 
-// Pauses the running high-score run once it has listed a row, so that it is
-// certainly still active for what the test does next.
+// Pauses the running high-score run once it has listed a row (held there by
+// HoldRunBetweenClicks), so that it is certainly still active for what the
+// test does next.
 void HoldHighScoreRun() {
   ASSERT_TRUE(ControlsTest::WaitForFirstRow(kHighList, "按钮_高分暂停"));
   ControlsTest::Click("按钮_高分暂停");
@@ -20,6 +21,8 @@ void HoldHighScoreRun() {
 
 TEST_F(ControlsTest, HighScoreStartsOnlyForANewFamilyName) {
   StartWindow();
+  YieldCountingForms yields;
+  HoldRunBetweenClicks(yields);
   EXPECT_EQ(rememberedSurname, "");
   Prepare("张", "单选框_高分起名");
   Click("按钮_起名");  // the remembered name is empty: a run starts
@@ -59,6 +62,8 @@ TEST_F(ControlsTest, SuperAuspiciousEndsTheRunOnlyForANewFamilyNameAndStartsNone
     EXPECT_TRUE(forms::IsChecked(Main(), std::string(element) + "2"));
     EXPECT_FALSE(Enabled(std::string(element) + "2"));
   }
+  YieldCountingForms yields;
+  HoldRunBetweenClicks(yields);
   Prepare("张", "单选框_高分起名");
   Click("按钮_起名");
   HoldHighScoreRun();

@@ -2,6 +2,16 @@
 
 #include <chrono>
 
+namespace {
+// The rows that the calling thread has appended through `backend` (a new
+// thread starts with none, whatever thread ran before it).
+struct ThreadRows {
+  const YieldCountingForms* backend = nullptr;
+  int rows = 0;
+};
+thread_local ThreadRows threadRows;
+}  // namespace
+
 YieldCountingForms::YieldCountingForms() : inner_(forms::CurrentBackend()), owner_(std::this_thread::get_id()) {
   forms::SetBackend(this);
 }
@@ -39,7 +49,10 @@ void YieldCountingForms::SetToolbarButtonEnabled(const std::string& w, const std
 int YieldCountingForms::ListRowCount(const std::string& w, const std::string& l) { return inner_->ListRowCount(w, l); }
 int YieldCountingForms::ListAppendRow(const std::string& w, const std::string& l, const forms::Cells& cells,
                                       bool show) {
-  if (std::this_thread::get_id() != owner_) worker_appended_ = true;
+  if (std::this_thread::get_id() != owner_) {
+    if (threadRows.backend != this) threadRows = {this, 0};
+    ++threadRows.rows;
+  }
   return inner_->ListAppendRow(w, l, cells, show);
 }
 int YieldCountingForms::ListInsertRow(const std::string& w, const std::string& l, int row) {
@@ -77,23 +90,27 @@ void YieldCountingForms::ListSortByItemData(const std::string& w, const std::str
 }
 
 void YieldCountingForms::ProcessEvents() {
+  // Read before a hold: a test that ends while a worker is held leaves this
+  // object behind, and the worker goes on once its run is stopped.
+  forms::Backend* const inner = inner_;
   if (std::this_thread::get_id() != owner_) {
     ++worker_yields_;
-    if (worker_appended_) {
+    if (threadRows.backend == this) {
       std::function<bool()> release;
       {
         std::lock_guard<std::mutex> guard(hold_mutex_);
-        release = release_;
+        if (threadRows.rows >= hold_after_rows_) release = release_;
       }
       while (release && !release()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
-  inner_->ProcessEvents();
+  inner->ProcessEvents();
 }
 
-void YieldCountingForms::HoldWorkersAfterTheirRowsUntil(std::function<bool()> release) {
+void YieldCountingForms::HoldWorkersAfterTheirRowsUntil(std::function<bool()> release, int rows) {
   std::lock_guard<std::mutex> guard(hold_mutex_);
   release_ = std::move(release);
+  hold_after_rows_ = rows;
 }
 
 std::string YieldCountingForms::PeekText(const std::string& w, const std::string& c) { return inner_->PeekText(w, c); }

@@ -20,10 +20,12 @@ class YieldCountingForms : public forms::Backend {
   // The yields made so far off the creating thread.
   int WorkerYields() const { return worker_yields_.load(); }
 
-  // From now on, a worker that has appended a row waits at each later yield
-  // until `release` holds (asked every millisecond on the worker), so that
-  // its run is still going whatever the test does meanwhile.
-  void HoldWorkersAfterTheirRowsUntil(std::function<bool()> release);
+  // From now on, a worker thread that has appended `rows` rows (through this
+  // back end) waits at each later yield until `release` holds (asked every
+  // millisecond on the worker), so that its run is still going whatever the
+  // test does meanwhile. The rows are counted per thread: a run started after
+  // an earlier one (each run has a thread of its own) goes until its own rows.
+  void HoldWorkersAfterTheirRowsUntil(std::function<bool()> release, int rows = 1);
 
   std::string GetText(const std::string& w, const std::string& c) override;
   void SetText(const std::string& w, const std::string& c, const std::string& text) override;
@@ -67,5 +69,5 @@ class YieldCountingForms : public forms::Backend {
   std::atomic<int> worker_yields_{0};
   std::mutex hold_mutex_;
   std::function<bool()> release_;
-  std::atomic<bool> worker_appended_{false};
+  int hold_after_rows_ = 1;
 };

@@ -4,39 +4,14 @@
 #include <signal.h>
 #include <sys/wait.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QTest>
 
 #include "support/main_window_fixture.h"
 #include "support/program_process.h"
 #include "x11_server.h"
+#include "x11_windows.h"
 
 namespace {
-
-// Runs xwininfo with `arguments` on the test's server; its output, UTF-8.
-QString XWinInfo(const QStringList& arguments) {
-  QProcess xwininfo;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));  // window names as UTF-8
-  xwininfo.setProcessEnvironment(environment);
-  xwininfo.start(QStringLiteral("xwininfo"), arguments);
-  if (!xwininfo.waitForFinished(10000)) return QString();
-  return QString::fromUtf8(xwininfo.readAllStandardOutput());
-}
-
-// Whether a window titled `title` is shown on the server.
-bool WindowShown(const QString& title) {
-  const QString tree = XWinInfo({QStringLiteral("-root"), QStringLiteral("-tree")});
-  const QRegularExpression line(QStringLiteral("(0x[0-9a-f]+) \"") + QRegularExpression::escape(title) +
-                                QStringLiteral("\":"));
-  for (QRegularExpressionMatchIterator it = line.globalMatch(tree); it.hasNext();) {
-    const QString id = it.next().captured(1);
-    if (XWinInfo({QStringLiteral("-id"), id}).contains(QStringLiteral("Map State: IsViewable"))) return true;
-  }
-  return false;
-}
 
 // The program directory: the temporary folder itself, or a folder inside it
 // whose name GBK cannot hold (UTF-8 bytes).
