@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -65,6 +66,11 @@ class ListKeysTest : public MainWindowTest {
     ASSERT_TRUE(dictionary_.Listening());
     dictionary_.SetPage("<a href=\"#\" url=\"http://127.0.0.1:9/say.mp3\">");
     setenv("NAMESMITH_DICT_URL", dictionary_.Address().constData(), 1);
+    // An exit of an earlier test in this process left the application's quit
+    // flag set, which would end the dictionary request's loop at once; a turn
+    // of the main loop clears it.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
   }
 
   void TearDown() override {
