@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 
+#include <cerrno>
 #include <map>
 #include <mutex>
 
@@ -87,8 +88,8 @@ LibraryHandle LoadVerifiedLibrary(const std::string& path, const FileDigest& exp
                                QCryptographicHash::Sha256)
           .toHex();
   if (digest != QByteArrayView(expected.sha256)) return nullptr;
-  const size_t slash = native.rfind('/');
-  const int fd = SealedFileOf(digest.toStdString(), slash == std::string::npos ? native : native.substr(slash + 1), bytes);
+  const std::string name = native.substr(native.rfind('/') + 1);  // the whole path when it has no "/"
+  const int fd = SealedFileOf(digest.toStdString(), name, bytes);
   if (fd < 0) return nullptr;
   return dlopen(("/proc/self/fd/" + std::to_string(fd)).c_str(), RTLD_NOW | RTLD_LOCAL);
 }

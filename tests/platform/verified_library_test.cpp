@@ -92,16 +92,16 @@ TEST_F(VerifiedLibraryTest, TheLoadedLibraryIsTheCheckedBytesNotTheFile) {
   platform::LibraryHandle library = platform::LoadVerifiedLibrary(PathOf("engine.so"), digest_);
   ASSERT_NE(library, nullptr);
   ASSERT_EQ(truncate(PathOf("engine.so").c_str(), 0), 0);
-  auto open = reinterpret_cast<int (*)(const char*, void**, int, const char*)>(
+  auto open_db = reinterpret_cast<int (*)(const char*, void**, int, const char*)>(
       platform::FindEntryPoint(library, "sqlite3_open_v2"));
-  auto exec = reinterpret_cast<int (*)(void*, const char*, void*, void*, char**)>(
+  auto exec_sql = reinterpret_cast<int (*)(void*, const char*, void*, void*, char**)>(
       platform::FindEntryPoint(library, "sqlite3_exec"));
-  auto close = reinterpret_cast<int (*)(void*)>(platform::FindEntryPoint(library, "sqlite3_close"));
-  ASSERT_TRUE(open != nullptr && exec != nullptr && close != nullptr);
+  auto close_db = reinterpret_cast<int (*)(void*)>(platform::FindEntryPoint(library, "sqlite3_close"));
+  ASSERT_TRUE(open_db != nullptr && exec_sql != nullptr && close_db != nullptr);
   void* db = nullptr;
-  ASSERT_EQ(open(":memory:", &db, 2, nullptr), 0);
-  EXPECT_EQ(exec(db, "create table t (a); insert into t values (1); select * from t", nullptr, nullptr, nullptr), 0);
-  EXPECT_EQ(close(db), 0);
+  ASSERT_EQ(open_db(":memory:", &db, 2, nullptr), 0);
+  EXPECT_EQ(exec_sql(db, "create table t (a); insert into t values (1); select * from t", nullptr, nullptr, nullptr), 0);
+  EXPECT_EQ(close_db(db), 0);
   platform::FreeLibraryHandle(library);
 }
 
@@ -109,10 +109,13 @@ TEST_F(VerifiedLibraryTest, EveryOtherFileIsRefusedWithoutWaitingOnIt) {
   const uint64_t load = FirstLoadHeader(engine_);
   ASSERT_NE(load, 0u);
   ASSERT_GT(engine_.size(), 367894u);
-  auto altered = [this](std::function<void(std::string&)> damage) {
-    std::string bytes = engine_;
-    damage(bytes);
-    return bytes;
+  // Plants the engine with `damage` done to it.
+  auto damaged = [this](std::function<void(std::string&)> damage) {
+    return [this, damage](const std::string& path) {
+      std::string bytes = engine_;
+      damage(bytes);
+      Put(path, bytes);
+    };
   };
   const struct {
     const char* what;
@@ -127,20 +130,16 @@ TEST_F(VerifiedLibraryTest, EveryOtherFileIsRefusedWithoutWaitingOnIt) {
       {"cut in half", [this](const std::string& path) { Put(path, engine_.substr(0, engine_.size() / 2)); }},
       {"without its last byte", [this](const std::string& path) { Put(path, engine_.substr(0, engine_.size() - 1)); }},
       {"one byte longer", [this](const std::string& path) { Put(path, engine_ + '\n'); }},
-      {"32-bit", [&](const std::string& path) { Put(path, altered([](std::string& b) { b[EI_CLASS] = ELFCLASS32; })); }},
+      {"32-bit", damaged([](std::string& b) { b[EI_CLASS] = ELFCLASS32; })},
       {"other machine",
-       [&](const std::string& path) {
-         Put(path, altered([](std::string& b) { PutField<uint16_t>(b, offsetof(Elf64_Ehdr, e_machine), EM_AARCH64); }));
-       }},
+       damaged([](std::string& b) { PutField<uint16_t>(b, offsetof(Elf64_Ehdr, e_machine), EM_AARCH64); })},
       {"segment beyond the end",
-       [&](const std::string& path) {
-         Put(path, altered([load](std::string& b) {
-               PutField<uint64_t>(b, load + offsetof(Elf64_Phdr, p_offset), ~uint64_t{0} - 4);
-             }));
-       }},
+       damaged([load](std::string& b) {
+         PutField<uint64_t>(b, load + offsetof(Elf64_Phdr, p_offset), ~uint64_t{0} - 4);
+       })},
       // Damage to code shows only when that code runs.
-      {"a code byte altered", [&](const std::string& path) { Put(path, altered([](std::string& b) { b[367894] = static_cast<char>(188); })); }},
-      {"the last byte altered", [&](const std::string& path) { Put(path, altered([](std::string& b) { b.back() ^= 1; })); }},
+      {"a code byte altered", damaged([](std::string& b) { b[367894] = static_cast<char>(188); })},
+      {"the last byte altered", damaged([](std::string& b) { b.back() ^= 1; })},
       {"a FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
       {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
       {"a device", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},

@@ -67,7 +67,8 @@ TEST_P(ProgramProcessTest, SecondCopyInTheSameFolderIsRefusedWhateverItsEnvironm
 // What the program leaves in config.dat when it ends after starting with
 // kStoredSettings and no change in its windows.
 const char kStoredSettings[] = "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n";
-const char kSavedSettings[] = "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n姓氏=\r\n性别=0\r\n名字个数=0\r\n组合的字=\r\n英文名字=\r\n";
+const char kSavedSettings[] =
+    "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n姓氏=\r\n性别=0\r\n名字个数=0\r\n组合的字=\r\n英文名字=\r\n";
 
 // The database load never ends: the engine runs a query that never returns
 // (the file's last table is a view that counts for ever). A kill still ends
