@@ -7,7 +7,12 @@
 
 namespace platform {
 
-void WaitProcessingEvents(const std::function<bool()>& done) {
+namespace {
+
+// Waits until `done()` or, with a deadline, until the deadline has passed;
+// true when `done()`.
+bool WaitProcessingEventsUntil(const std::function<bool()>& done,
+                               const std::chrono::steady_clock::time_point* deadline) {
   QCoreApplication* app = QCoreApplication::instance();
   const bool ui_thread = app != nullptr && QThread::currentThread() == app->thread();
   while (!done()) {
@@ -15,8 +20,19 @@ void WaitProcessingEvents(const std::function<bool()>& done) {
       QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     if (done()) break;
+    if (deadline != nullptr && std::chrono::steady_clock::now() >= *deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  return true;
+}
+
+}  // namespace
+
+void WaitProcessingEvents(const std::function<bool()>& done) { WaitProcessingEventsUntil(done, nullptr); }
+
+bool WaitProcessingEventsFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  return WaitProcessingEventsUntil(done, &deadline);
 }
 
 WorkerThread::~WorkerThread() {
@@ -44,6 +60,14 @@ void WorkerThread::WaitProcessingEvents() {
   // A wait nested in the events processed above (a second handler waiting for
   // the same routine) may have joined the thread already.
   if (thread_.joinable()) thread_.join();
+}
+
+bool WorkerThread::WaitProcessingEventsFor(std::chrono::milliseconds limit) {
+  if (!thread_.joinable()) return true;
+  auto running = running_;
+  if (!platform::WaitProcessingEventsFor([running] { return !running->load(); }, limit)) return false;
+  if (thread_.joinable()) thread_.join();
+  return true;
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -16,6 +17,10 @@ namespace platform {
 // post); elsewhere the caller sleeps between the tests. Tests about once a
 // millisecond.
 void WaitProcessingEvents(const std::function<bool()>& done);
+
+// As WaitProcessingEvents, but for at most `limit`: false when `done()` is
+// still false by then.
+bool WaitProcessingEventsFor(const std::function<bool()>& done, std::chrono::milliseconds limit);
 
 // One worker thread at a time: the stand-in for a thread handle.
 class WorkerThread {
@@ -36,6 +41,12 @@ class WorkerThread {
   // Waits until the routine has returned (WaitProcessingEvents), then joins
   // the thread. Returns at once when no thread was started.
   void WaitProcessingEvents();
+
+  // As WaitProcessingEvents, but for at most `limit`. True when the routine
+  // returned (the thread is joined, or none was started); false when it still
+  // runs: the thread is left as it is, and the object (whose destruction
+  // would join it) must then outlive it.
+  bool WaitProcessingEventsFor(std::chrono::milliseconds limit);
 
  private:
   std::thread thread_;

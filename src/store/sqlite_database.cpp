@@ -2,6 +2,8 @@
 
 #include "platform/native_path.h"
 #include "platform/program_dir.h"
+#include "platform/verified_library.h"
+#include "store/engine_digest.h"
 #include "store/sqlite_engine_codes.h"
 
 using namespace sqlite_engine;
@@ -19,7 +21,7 @@ std::string SqliteDatabase::FromEngine(const char* text) {
 }
 
 bool SqliteDatabase::LoadEngine(const std::string& path) {
-  platform::LibraryHandle module = platform::LoadLibraryAt(path);
+  platform::LibraryHandle module = platform::LoadVerifiedLibrary(path, kBuiltEngineDigest);
   if (module == nullptr) return false;
   engine_module_ = module;
   api_ = ResolveEngineApi(module);

@@ -1,6 +1,9 @@
 // SqliteDatabase: the program's only access to SQL data. It wraps the function
 // interface of an SQLite engine library (SQLCipher) that is loaded at run time
 // from a path given to OpenDatabase; the program is never linked against it.
+// The file there is loaded only when it holds exactly the bytes of the engine
+// that the build placed in data/ (store/engine_digest.h); any other file is
+// as if there were none, and none of its code runs.
 //
 // Texts in and out are GBK; the class converts them to and from UTF-8 at the
 // engine boundary (key texts excepted: they pass as their own bytes; file
@@ -69,7 +72,8 @@ class SqliteDatabase {
   // Adopts a connection opened elsewhere: loads the engine from `engine_path`
   // (when null or empty: program directory + "/libsqlcipher.so", written back
   // into *engine_path when given) and takes `handle` as the connection. False
-  // for a null handle or when the library cannot be loaded.
+  // for a null handle or when the library cannot be loaded (it is not the
+  // built engine's bytes).
   bool AttachHandle(EngineConnection handle, std::string* engine_path = nullptr);
 
   // Loads the engine from `engine_path` (default: program directory +
@@ -268,8 +272,8 @@ class SqliteDatabase {
   void ResultNull(EngineContext context);
 
  private:
-  // Loads the engine library at `path` and resolves its entry points; false
-  // (and nothing changed) when it cannot be loaded.
+  // Loads the engine library at `path` when it holds the built engine's bytes
+  // and resolves its entry points; false (and nothing changed) otherwise.
   bool LoadEngine(const std::string& path);
   // Execute for SQL already in the engine's UTF-8.
   bool ExecuteUtf8(const ByteArray& sql, std::string* error);

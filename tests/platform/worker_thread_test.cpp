@@ -29,4 +29,25 @@ TEST(WorkerThread, AWaitNestedInTheEventsOfAnotherWaitEndsBoth) {
   EXPECT_FALSE(worker.Running());
 }
 
+// A bounded wait gives up on a routine that goes on, leaving it running and
+// the events processed meanwhile; a later one sees the routine return.
+TEST(WorkerThread, ABoundedWaitLeavesARoutineThatGoesOnRunning) {
+  platform::WorkerThread worker;
+  EXPECT_TRUE(worker.WaitProcessingEventsFor(std::chrono::milliseconds(0)));  // none started
+  std::atomic<bool> release{false};
+  ASSERT_TRUE(worker.Start([&release] {
+    while (!release.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }));
+  bool processed = false;
+  QTimer::singleShot(0, [&processed] { processed = true; });
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_FALSE(worker.WaitProcessingEventsFor(std::chrono::milliseconds(200)));
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200));
+  EXPECT_TRUE(processed);
+  EXPECT_TRUE(worker.Running());
+  release = true;
+  EXPECT_TRUE(worker.WaitProcessingEventsFor(std::chrono::seconds(30)));
+  EXPECT_FALSE(worker.Running());
+}
+
 }  // namespace

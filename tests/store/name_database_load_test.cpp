@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <elf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <future>
 #include <mutex>
+#include <random>
 #include <sstream>
 #include <thread>
 
@@ -256,6 +262,95 @@ TEST_F(LoadTest, FailuresShowTheirBoxAndLeaveNoData) {
     EXPECT_EQ(LookUp("张", 4), "");
     EXPECT_EQ(NameDatabase.Query("select * from MK_CNWord"), nullptr);
   }
+}
+
+// Runs LoadNameDatabase on a thread of its own. False when it has not
+// returned within `seconds`; `release` (when given) is then called and must
+// let it return.
+bool LoadEndsWithin(int seconds, const std::function<void()>& release) {
+  std::packaged_task<void()> task(LoadNameDatabase);
+  std::future<void> done = task.get_future();
+  std::thread load(std::move(task));
+  const bool ended = done.wait_for(std::chrono::seconds(seconds)) == std::future_status::ready;
+  if (!ended && release) release();
+  load.join();
+  return ended;
+}
+
+// data/libsqlcipher.so is any other file than the engine the build placed:
+// a copy altered anywhere (damage to its code shows only when that code
+// runs, long after the library loaded), cut or grown, another library, or
+// no plain file at all. Each one is the engine missing: the load says so,
+// runs none of the file's code and neither crashes nor stops.
+TEST_F(LoadTest, AnyFileButTheBuiltEngineIsTheEngineMissing) {
+  const std::string engine = ReadFile(NAMESMITH_TEST_ENGINE);
+  ASSERT_GT(engine.size(), 367894u);
+  ASSERT_NE(static_cast<unsigned char>(engine[367894]), 188);
+  struct Case {
+    std::string what;
+    std::function<void(const std::string& path)> plant;
+    // Lets a load that waits on the planted file go on (a FIFO's writer).
+    std::function<void(const std::string& path)> release;
+  };
+  auto write = [](std::string bytes) {
+    return [bytes](const std::string& path) { std::ofstream(path, std::ios::binary) << bytes; };
+  };
+  auto altered = [&engine](size_t offset, unsigned char value) {
+    std::string bytes = engine;
+    bytes[offset] = static_cast<char>(value);
+    return bytes;
+  };
+  std::vector<Case> cases = {
+      // Opening a FIFO for reading would wait for a writer that never comes.
+      {"a FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+       [](const std::string& path) {
+         const int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+         if (writer >= 0) close(writer);
+       }},
+      {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }, nullptr},
+      {"a link to a device", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+       nullptr},
+      {"another library",
+       [](const std::string& path) { std::filesystem::copy_file(NAMESMITH_TEST_MARKER_LIBRARY, path); }, nullptr},
+      {"one byte appended", write(engine + '\0'), nullptr},
+      {"the last byte cut", write(engine.substr(0, engine.size() - 1)), nullptr},
+      {"code byte 367894 set to 188", write(altered(367894, 188)), nullptr},
+  };
+  // Seeded alterations past the first 4 KiB: single bytes, and runs of 2 to
+  // 16 bytes.
+  std::mt19937 seed(26);
+  for (int i = 0; i < 24; ++i) {
+    const size_t offset = 4096 + seed() % (engine.size() - 4096 - 16);
+    const size_t length = i < 16 ? 1 : 2 + seed() % 15;
+    std::string bytes = engine;
+    for (size_t k = 0; k < length; ++k) bytes[offset + k] = static_cast<char>(bytes[offset + k] ^ (1 + seed() % 255));
+    cases.push_back({std::to_string(length) + " bytes altered at " + std::to_string(offset), write(bytes), nullptr});
+  }
+
+  QTemporaryDir markers;
+  const std::string marker = markers.path().toStdString() + "/marker";
+  setenv("NAMESMITH_TEST_MARKER", marker.c_str(), 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FixtureProgramDir dir;
+    ASSERT_TRUE(dir.WriteNameData());
+    const std::string path = platform::NativePath(dir.DataPath("libsqlcipher.so"));
+    c.plant(path);
+    const size_t before = Boxes().size();
+    EXPECT_TRUE(LoadEndsWithin(10, [&] {
+      if (c.release) c.release(path);
+    })) << "the load waits on the file";
+    const std::vector<SeenBox> boxes = Boxes();
+    EXPECT_EQ(boxes.size(), before + 1);
+    if (boxes.size() > before) {
+      EXPECT_EQ(boxes.back().request.text, "请先将数据库全部解压提取再运行！");
+    }
+    EXPECT_EQ(NameDatabase.GetHandle(), nullptr);
+    NameDatabase.CloseDatabase();  // a load that went through leaves the next case nothing
+    EXPECT_FALSE(std::filesystem::exists(marker)) << "code of the file ran";
+    std::filesystem::remove(marker);
+  }
+  unsetenv("NAMESMITH_TEST_MARKER");
 }
 
 // A program folder whose name is no UTF-8: its lossy name ("bad?? dir") is

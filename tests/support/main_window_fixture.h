@@ -50,6 +50,10 @@ class MainWindowTest : public ::testing::Test {
     std::filesystem::create_directories(DataPath(""));
     std::filesystem::copy_file(NAMESMITH_TEST_ENGINE, DataPath("libsqlcipher.so"));
     ASSERT_TRUE(WriteNameData(NameDataContent()));
+    // Where the program would end the process at once (an exit that stopped
+    // waiting for a database load still running, as on a busy machine), the
+    // test goes on instead of ending unseen.
+    platform::SetEndProcessHookForTesting([](int) {});
     CreateGlobals();
   }
 

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -60,6 +61,21 @@ bool WaitForStartUp(pid_t* pid, int seconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return false;
+}
+
+std::vector<pid_t> ProcessesRunning(const std::string& program) {
+  std::vector<pid_t> found;
+  std::error_code failed;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", failed)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(name));
+    if (pid == getpid()) continue;
+    std::error_code unreadable;
+    const std::filesystem::path exe = std::filesystem::read_symlink(entry.path() / "exe", unreadable);
+    if (!unreadable && exe == program) found.push_back(pid);
+  }
+  return found;
 }
 
 ChildGuard::~ChildGuard() {

@@ -3,7 +3,10 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "support/main_window_fixture.h"
 #include "support/program_process.h"
@@ -36,6 +39,73 @@ TEST_P(ProgramProcessTest, ProgramEndedByKillSavesItsSettings) {
   pid = 0;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_EQ(ReadConfig(), "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n姓氏=\r\n性别=0\r\n名字个数=0\r\n组合的字=\r\n英文名字=\r\n");
+}
+
+// What the program leaves in config.dat when it ends after starting with
+// kStoredSettings and no change in its windows.
+const char kStoredSettings[] = "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n";
+const char kSavedSettings[] =
+    "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n姓氏=\r\n性别=0\r\n名字个数=0\r\n组合的字=\r\n英文名字=\r\n";
+
+// The database load never ends: the engine runs a query that never returns
+// (the file's last table is a view that counts for ever). A kill still ends
+// the program within seconds, with its settings saved.
+TEST_P(ProgramProcessTest, KillEndsTheProgramWhileTheLoadRunsAQueryThatNeverReturns) {
+  NameDataContent content;
+  content.omit_tables = {"MK_百家姓"};
+  ASSERT_TRUE(WriteNameData(content));
+  {
+    SqliteDatabase file;
+    ASSERT_TRUE(file.OpenDatabase(platform::FromNativePath(DataPath("namedata.db")), content.key, false,
+                                  NAMESMITH_TEST_ENGINE));
+    ASSERT_TRUE(file.Execute("create view MK_百家姓 as with recursive forever(i) as "
+                             "(select 1 union all select i + 1 from forever) "
+                             "select i, '', '', '', '' from forever where i < 0"));
+    file.CloseDatabase();
+  }
+  WriteConfig(kStoredSettings);
+  pid_t pid = Start();
+  ChildGuard guard(&pid);
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(WaitForStartUp(&pid, 30)) << "the program did not finish its start-up";
+  // The small file's other tables are copied within moments: by now the load
+  // is inside the endless query.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  ASSERT_EQ(kill(pid, SIGTERM), 0);
+  int status = 0;
+  ASSERT_TRUE(WaitForEnd(pid, 10, &status)) << "the program waits for the load";
+  pid = 0;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(ReadConfig(), kSavedSettings);
+}
+
+// data/libsqlcipher.so is a library whose constructor never returns. A kill
+// right after the start-up ends the program within seconds, and no process
+// of the program is left behind.
+TEST_P(ProgramProcessTest, KillEndsTheProgramWhoseEngineLibraryNeverLoadsAndLeavesNoProcess) {
+  std::filesystem::remove(DataPath("libsqlcipher.so"));
+  std::filesystem::copy_file(NAMESMITH_TEST_STUCK_LIBRARY, DataPath("libsqlcipher.so"));
+  WriteConfig(kStoredSettings);
+  pid_t pid = Start();
+  ChildGuard guard(&pid);
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(WaitForStartUp(&pid, 30)) << "the program did not finish its start-up";
+  ASSERT_EQ(kill(pid, SIGTERM), 0);
+  int status = 0;
+  const bool ended = WaitForEnd(pid, 10, &status);
+  EXPECT_TRUE(ended) << "the program waits for the library";
+  if (ended) {
+    pid = 0;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(ReadConfig(), kSavedSettings);
+  } else {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    pid = 0;
+  }
+  const std::vector<pid_t> left = ProcessesRunning(program_dir_ + "/namesmith");
+  EXPECT_TRUE(left.empty()) << left.size() << " processes of the program are left";
+  for (pid_t process : left) kill(process, SIGKILL);
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, ProgramProcessTest, ::testing::Values("", "s\xC3\xB8ren \xEA\xB9\x80"),

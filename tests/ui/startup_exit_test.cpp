@@ -13,8 +13,12 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <functional>
+#include <memory>
+#include <mutex>
 
 #include "engine/page_file.h"
 #include "support/main_window_fixture.h"
@@ -394,6 +398,55 @@ TEST_P(EndWhileABoxIsOpenTest, WorkersBoxClosesAndTheSettingsAreSaved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, EndWhileABoxIsOpenTest, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(kEndCases[info.param].name); });
+
+// The database load does not end (as when its engine runs a query that
+// never returns): the exit waits for it a few seconds at most, writes the
+// settings and ends the process at once, leaving the thread and the engine
+// it runs in as they are.
+class EndWhileTheLoadHangsTest : public MainWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EndWhileTheLoadHangsTest, ProgramEndsWithinSecondsWithItsSettingsSaved) {
+  WriteConfig("[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n");
+  LoadStartWindow();
+  databaseLoadThread.WaitProcessingEvents();
+  forms::ListAppendRow(Candidates(), CandidateList(), {"2", "李\r\n四", "1", "2", "3", "4", "5", "6"}, false);
+  std::vector<int> end_codes;
+  platform::SetEndProcessHookForTesting([&end_codes](int code) { end_codes.push_back(code); });
+
+  // The stuck load: it lets go at the end of the test (or after 20 s).
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool open = false;
+    ~Gate() { Open(); }
+    void Open() {
+      std::lock_guard<std::mutex> guard(mutex);
+      open = true;
+      changed.notify_all();
+    }
+  };
+  auto gate = std::make_shared<Gate>();
+  databaseLoadThread.Start([gate] {
+    std::unique_lock<std::mutex> lock(gate->mutex);
+    gate->changed.wait_for(lock, std::chrono::seconds(20), [&gate] { return gate->open; });
+  });
+
+  const auto started = std::chrono::steady_clock::now();
+  kEndCases[GetParam()].end();
+  QDeadlineTimer deadline(30000);
+  while (!(ExitSequenceStarted() && !ExitStepsPending()) && !deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  const auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_LT(took, std::chrono::seconds(8));
+  EXPECT_NE(ReadConfig().find("名字记录=王 明;1;2;3;4;5;6|李 四;1;2;3;4;5;6|\r\n"), std::string::npos);
+  EXPECT_EQ(end_codes, std::vector<int>{0});
+  EXPECT_TRUE(databaseLoadThread.Running());
+  gate->Open();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, EndWhileTheLoadHangsTest, ::testing::Values(0, 1, 2),
                          [](const ::testing::TestParamInfo<int>& info) { return std::string(kEndCases[info.param].name); });
 
 // A settings file that the program may not replace: whatever it held stays,

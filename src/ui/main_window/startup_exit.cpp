@@ -135,6 +135,9 @@ void OnMainWindowCreated() {
 
 namespace {
 
+// How long the exit waits for the database load to end.
+constexpr std::chrono::seconds kLoadEndWait(3);
+
 // The exit's steps. They wait for the workers, so they must not run inside
 // the event loop of a box that a worker waits for: while boxes are open (they
 // have been closed) the steps run again once those loops have returned.
@@ -145,11 +148,17 @@ void RunExitSteps() {
   }
   exitStepsPending = false;
   EndActiveRun();
-  databaseLoadThread.WaitProcessingEvents();
-  NameDatabase.CloseDatabase();
+  // A load still running after this is stuck in the engine (a query that
+  // never returns): the exit goes on without it. Its connection stays open
+  // under it, and once the settings are written the process ends at once, so
+  // that nothing unloads the engine or runs exit handlers while the thread
+  // is still inside it.
+  const bool load_ended = databaseLoadThread.WaitProcessingEventsFor(kLoadEndWait);
+  if (load_ended) NameDatabase.CloseDatabase();
   if (!SaveSettings()) {
     ShowMessage(kSettingsNotSaved + platform::PathForDisplay(configFilePath), platform::kMbOk | platform::kMbIconWarning, "提示");
   }
+  if (!load_ended) platform::EndProcessNow(0);
   QCoreApplication::exit(0);
 }
 

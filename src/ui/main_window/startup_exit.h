@@ -6,7 +6,8 @@
 #include "platform/worker_thread.h"
 
 // The database load thread, started by OnMainWindowCreated; the exit
-// sequence waits for it before it closes NameDatabase.
+// sequence waits for it (a few seconds at most) before it closes
+// NameDatabase.
 extern platform::WorkerThread databaseLoadThread;
 
 // Returns true when no other instance holds the program folder's lock
@@ -27,7 +28,10 @@ void OnMainWindowCreated();
 // The destroy event of TalvoRarUzuMain (and the menu item 退出程序): ends an
 // active run, waits for the database load, closes NameDatabase, writes the
 // inputs and the candidate list to config.dat (saying so, with the file's
-// path, when they could not be saved) and ends the program. Runs once; a
+// path, when they could not be saved) and ends the program. A load that has
+// not ended within a few seconds is left running: NameDatabase stays open
+// under it, and the process ends with exit code 0 right after config.dat is
+// written, without its exit handlers. Runs once; a
 // refused second instance never runs it. Open message boxes are closed first
 // as if answered with their default button, and boxes that workers ask for
 // from then on are answered so, unseen; while a box's loop is still to return
