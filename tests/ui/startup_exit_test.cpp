@@ -278,6 +278,25 @@ TEST_F(MainWindowTest, LineBreakPastedWithTheFamilyNameLosesNoCandidate) {
   EXPECT_EQ(forms::ListGetCell(Candidates(), CandidateList(), 1, 7), "6");
 }
 
+TEST_F(MainWindowTest, BlankInAColumnBesideTheNameLosesNoCandidate) {
+  // A blank reads back as a line break in every column (an edited
+  // config.dat); written back raw, that break would end the settings line
+  // inside the list, and the next start would list only the first candidate.
+  const std::string records = "张 三;1;2;3;4;5 6;90|李 四;7;8;9;10;11;88|王 五;7;8;9;10;11;77|";
+  WriteConfig("[设置]\r\n名字记录=" + records + "\r\n");
+  LoadStartWindow();
+  ASSERT_EQ(forms::ListRowCount(Candidates(), CandidateList()), 3);
+  EXPECT_EQ(forms::ListGetCell(Candidates(), CandidateList(), 0, 6), "5\r\n6");
+  OnMainWindowDestroying();
+  EXPECT_NE(ReadConfig().find("名字记录=" + records + "\r\n"), std::string::npos);
+
+  forms::ListClear(Candidates(), CandidateList());
+  RestoreSettings();
+  ASSERT_EQ(forms::ListRowCount(Candidates(), CandidateList()), 3);
+  EXPECT_EQ(forms::ListGetCell(Candidates(), CandidateList(), 1, 1), "李\r\n四");
+  EXPECT_EQ(forms::ListGetCell(Candidates(), CandidateList(), 2, 7), "77");
+}
+
 TEST_F(MainWindowTest, EmptyCandidateListIsWrittenAsEmptyText) {
   LoadStartWindow();
   OnMainWindowDestroying();
