@@ -10,6 +10,7 @@
 #include <sys/types.h>
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <atomic>
@@ -17,6 +18,7 @@
 #include <functional>
 
 #include "engine/page_file.h"
+#include "platform/qt_text.h"
 #include "support/main_window_fixture.h"
 #include "support/unreadable_file.h"
 #include "ui/main_window/exit_state.h"
@@ -483,6 +485,52 @@ INSTANTIATE_TEST_SUITE_P(
         // the file stores.
         KeptSettingsCase{"unreadable_at_start_only", nullptr, true, false, 0222}),
     [](const ::testing::TestParamInfo<KeptSettingsCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, SignalWhileTheExitsOwnBoxIsOpenClosesItAndSaysSoOnStandardError) {
+  // 退出程序 could not save and shows its box; then a logout's SIGTERM
+  // comes, and nobody is left to answer the box.
+  std::filesystem::remove(ConfigPath());
+  std::filesystem::create_directory(ConfigPath());
+  LoadStartWindow();
+  databaseLoadThread.WaitProcessingEvents();
+  // An exit of an earlier test in this process left the application's quit
+  // flag set, which would end the box's loop at once; a turn of the main
+  // loop clears it.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+  platform::SetMessageBoxHook(nullptr);  // a real box: the recorder would answer it at once
+
+  bool signalled = false;
+  bool left_open = false;
+  QElapsedTimer since_signal;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr) return;
+    if (!signalled) {
+      signalled = true;
+      since_signal.start();
+      kill(getpid(), SIGTERM);
+    } else if (since_signal.elapsed() > 5000) {
+      left_open = true;  // closed here, so that the test ends
+      box->close();
+    }
+  });
+  poll.start(5);
+  testing::internal::CaptureStderr();
+  QTimer::singleShot(0, [] { OnExitSelected(); });
+  QDeadlineTimer deadline(10000);
+  while (!(signalled && ExitSequenceStarted() && !ExitStepsPending() && QApplication::activeModalWidget() == nullptr) &&
+         !deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  poll.stop();
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(signalled);
+  EXPECT_FALSE(left_open) << "the signal left the box open";
+  EXPECT_NE(errors.find(platform::ToUtf8("[提示] 设置和候选名字未能保存：无法写入文件 " + ConfigPath())), std::string::npos)
+      << errors;
+}
 
 TEST_F(MainWindowTest, SettingsFileBehindASymbolicLinkIsWrittenThrough) {
   std::filesystem::create_directory(dir_.filePath(QStringLiteral("kept")).toStdString());

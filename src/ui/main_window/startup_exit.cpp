@@ -53,6 +53,9 @@ bool startupRefused = false;
 // True from the exit's start until its steps have run (they wait for open
 // boxes to close first).
 bool exitStepsPending = false;
+// True once SIGTERM, SIGHUP or SIGINT asked the program to end: nobody may
+// be there to answer a box (a logout, kill), so the exit shows none.
+bool exitAskedBySignal = false;
 
 QWidget* MainWindowWidget() { return platform::FindWindowByName(platform::FromGbk(kMainWindow)); }
 
@@ -130,7 +133,7 @@ void OnMainWindowCreated() {
   // From here on, kill, the end of the session and Ctrl+C end the program
   // through the exit sequence, as 退出程序 does. Earlier, with nothing of
   // the session to save yet, they end it at once.
-  platform::RouteTerminationSignals([] { OnMainWindowDestroying(); });
+  platform::RouteTerminationSignals([] { OnTerminationRequested(); });
 }
 
 namespace {
@@ -147,10 +150,20 @@ void RunExitSteps() {
   EndActiveRun();
   databaseLoadThread.WaitProcessingEvents();
   NameDatabase.CloseDatabase();
+  int exit_code = 0;
   if (!SaveSettings()) {
-    ShowMessage(kSettingsNotSaved + platform::PathForDisplay(configFilePath), platform::kMbOk | platform::kMbIconWarning, "提示");
+    const platform::MessageBoxRequest message{kSettingsNotSaved + platform::PathForDisplay(configFilePath), "提示",
+                                              platform::kMbOk | platform::kMbIconWarning};
+    // A signal's exit waits for nobody: it says so on standard error, and
+    // so does a close whose box a signal closed. Either ends with a status
+    // that tells that the settings were lost.
+    if (!exitAskedBySignal) ShowMessage(message.text, message.flags, message.title);
+    if (exitAskedBySignal) {
+      platform::WriteMessageToStandardError(message);
+      exit_code = 1;
+    }
   }
-  QCoreApplication::exit(0);
+  QCoreApplication::exit(exit_code);
 }
 
 }  // namespace
@@ -170,11 +183,22 @@ void OnMainWindowDestroying() {
   RunExitSteps();
 }
 
+void OnTerminationRequested() {
+  exitAskedBySignal = true;
+  // An exit under way may be showing its own box: it closes as answered.
+  if (ExitSequenceStarted()) {
+    platform::DismissMessageBoxes();
+    return;
+  }
+  OnMainWindowDestroying();
+}
+
 bool ExitStepsPending() { return exitStepsPending; }
 
 void ResetMainWindowLifeState() {
   startupRefused = false;
   SetExitSequenceStarted(false);
   exitStepsPending = false;
+  exitAskedBySignal = false;
   platform::ShowWorkerMessageBoxesAgain();
 }
