@@ -1,5 +1,6 @@
 #include "ui/main_window/settings_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -43,16 +44,22 @@ void RestoreSettings() {
   // The candidate list is read whole: cut at the profile read's 10,239 bytes
   // it would lose its last rows here and again in the file at the next exit.
   int number = 0;
-  for (const CandidateFields& fields : DecodeCandidateRecords(settingsDocument.WholeValue(kSettingsSection, "名字记录"))) {
-    forms::Cells cells = {std::to_string(++number)};
-    cells.insert(cells.end(), fields.begin(), fields.end());
+  forms::Cells cells(8);
+  // Each row is listed as it is decoded, from the value where it stands in
+  // the document: a long list is never held twice more.
+  const std::string_view records = settingsDocument.WholeValueInPlace(kSettingsSection, "名字记录");
+  ForEachCandidateRecord(records, [&](const CandidateFields& fields) {
+    cells[0] = std::to_string(++number);
+    std::copy(fields.begin(), fields.end(), cells.begin() + 1);
     forms::ListAppendRow(candidate_controls::kCandidateWindow, candidate_controls::kCandidateList, cells, false);
-  }
+  });
 }
 
 bool SaveSettings() {
   if (settingsDocument.read() == platform::FileRead::kFailed) return false;
-  auto Set = [](const char* key, const std::string& value) { settingsDocument.SetValue(kSettingsSection, key, value); };
+  auto Set = [](const char* key, std::string value) {
+    settingsDocument.SetValue(kSettingsSection, key, std::move(value));
+  };
   Set("姓氏", forms::GetText(kMainWindow, kSurnameBox));
   Set("性别", std::to_string(forms::GetCurrentIndex(kMainWindow, kSexCombo)));
   Set("名字个数", std::to_string(forms::GetCurrentIndex(kMainWindow, kNameLengthCombo)));
@@ -66,8 +73,8 @@ bool SaveSettings() {
       fields[column - 1] =
           forms::ListGetCell(candidate_controls::kCandidateWindow, candidate_controls::kCandidateList, row, column);
     }
-    records += EncodeCandidateRecord(fields);
+    AppendCandidateRecord(fields, &records);
   }
-  Set("名字记录", records);
+  Set("名字记录", std::move(records));
   return settingsDocument.Write(configFilePath);
 }
