@@ -11,7 +11,6 @@
 #include <iterator>
 #include <string>
 
-#include "platform/qt_text.h"
 #include "support/main_window_fixture.h"
 #include "support/program_process.h"
 
@@ -68,6 +67,12 @@ TEST_P(ProgramProcessTest, SecondCopyInTheSameFolderIsRefusedWhateverItsEnvironm
   EXPECT_FALSE(WaitForStartUp(&second, std::max(5, 3 * start_up_seconds))) << "the second copy started";
 }
 
+INSTANTIATE_TEST_SUITE_P(Folders, ProgramProcessTest, ::testing::Values("", "s\xC3\xB8ren \xEA\xB9\x80"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(*info.param == '\0' ? "TemporaryFolder" : "ForeignName");
+                         });
+
+
 // A config.dat that the exit cannot replace. A signal (a logout, kill) waits
 // for nobody to answer a box: the program says so on standard error and ends,
 // with a status that tells that it did not save.
@@ -96,8 +101,9 @@ TEST_P(UnsavableSettingsTest, SignalEndsTheProgramAndSaysSoOnStandardError) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
   std::ifstream in(errors, std::ios::binary);
   const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_NE(written.find(platform::ToUtf8("设置和候选名字未能保存：无法写入文件 " + ConfigPath())), std::string::npos)
-      << written;
+  // The temporary folder's path is ASCII: it reads the same in UTF-8.
+  const std::string message = reinterpret_cast<const char*>(u8"[提示] 设置和候选名字未能保存：无法写入文件 ") + ConfigPath();
+  EXPECT_NE(written.find(message), std::string::npos) << written;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,10 +127,5 @@ INSTANTIATE_TEST_SUITE_P(
                                     }},
                       UnsavableCase{"read_only", [](const std::string& path) { chmod(path.c_str(), 0444); }}),
     [](const ::testing::TestParamInfo<UnsavableCase>& info) { return std::string(info.param.name); });
-
-INSTANTIATE_TEST_SUITE_P(Folders, ProgramProcessTest, ::testing::Values("", "s\xC3\xB8ren \xEA\xB9\x80"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           return std::string(*info.param == '\0' ? "TemporaryFolder" : "ForeignName");
-                         });
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <sys/types.h>
 
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include <atomic>
@@ -18,7 +17,6 @@
 #include <functional>
 
 #include "engine/page_file.h"
-#include "platform/qt_text.h"
 #include "support/main_window_fixture.h"
 #include "support/unreadable_file.h"
 #include "ui/main_window/exit_state.h"
@@ -502,16 +500,16 @@ TEST_F(MainWindowTest, SignalWhileTheExitsOwnBoxIsOpenClosesItAndSaysSoOnStandar
 
   bool signalled = false;
   bool left_open = false;
-  QElapsedTimer since_signal;
+  QDeadlineTimer closed_by_then;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     QWidget* box = QApplication::activeModalWidget();
     if (box == nullptr) return;
     if (!signalled) {
       signalled = true;
-      since_signal.start();
+      closed_by_then.setRemainingTime(5000);
       kill(getpid(), SIGTERM);
-    } else if (since_signal.elapsed() > 5000) {
+    } else if (closed_by_then.hasExpired()) {
       left_open = true;  // closed here, so that the test ends
       box->close();
     }
@@ -528,8 +526,9 @@ TEST_F(MainWindowTest, SignalWhileTheExitsOwnBoxIsOpenClosesItAndSaysSoOnStandar
   const std::string errors = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(signalled);
   EXPECT_FALSE(left_open) << "the signal left the box open";
-  EXPECT_NE(errors.find(platform::ToUtf8("[提示] 设置和候选名字未能保存：无法写入文件 " + ConfigPath())), std::string::npos)
-      << errors;
+  // The temporary folder's path is ASCII: it reads the same in UTF-8.
+  const std::string message = reinterpret_cast<const char*>(u8"[提示] 设置和候选名字未能保存：无法写入文件 ") + ConfigPath();
+  EXPECT_NE(errors.find(message), std::string::npos) << errors;
 }
 
 TEST_F(MainWindowTest, SettingsFileBehindASymbolicLinkIsWrittenThrough) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 
 #include "controls/candidate_window_controls.h"
 #include "controls/main_window_controls.h"
@@ -23,6 +24,21 @@ platform::IniDocument settingsDocument;
 
 // A stored number: its leading numeric part; "" or no number reads as 0.
 double AsNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+// The rows whose records foretell the size of the whole list.
+constexpr int kSampleRows = 1024;
+
+// Makes room in `records`, which holds the records of the first kSampleRows
+// rows, for those of all `rows`, with some to spare: a long list is then not
+// copied over and over while it grows. (Room that stays unused costs no
+// memory, and room that cannot be had is no loss: the list grows as it
+// goes.)
+void ReserveForRows(int rows, std::string* records) {
+  try {
+    records->reserve(records->size() / kSampleRows * static_cast<size_t>(rows) / 2 * 3);
+  } catch (const std::exception&) {
+  }
+}
 
 }  // namespace
 
@@ -74,6 +90,7 @@ bool SaveSettings() {
           forms::ListGetCell(candidate_controls::kCandidateWindow, candidate_controls::kCandidateList, row, column);
     }
     AppendCandidateRecord(fields, &records);
+    if (row + 1 == kSampleRows) ReserveForRows(rows, &records);
   }
   Set("名字记录", std::move(records));
   return settingsDocument.Write(configFilePath);

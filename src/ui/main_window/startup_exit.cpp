@@ -138,6 +138,23 @@ void OnMainWindowCreated() {
 
 namespace {
 
+// Says that config.dat could not be written, naming it, and returns the
+// exit code. A signal's exit waits for nobody: it says so on standard error,
+// and so does a close whose box a signal closed; both end with code 1, which
+// tells that the settings were lost. Otherwise a box says so, and the code
+// is 0.
+int SaySettingsNotSaved() {
+  const platform::MessageBoxRequest message{kSettingsNotSaved + platform::PathForDisplay(configFilePath), "提示",
+                                            platform::kMbOk | platform::kMbIconWarning};
+  if (!exitAskedBySignal) {
+    ShowMessage(message.text, message.flags, message.title);
+    // A signal that came while the box was open closed it: perhaps unseen.
+    if (!exitAskedBySignal) return 0;
+  }
+  platform::WriteMessageToStandardError(message);
+  return 1;
+}
+
 // The exit's steps. They wait for the workers, so they must not run inside
 // the event loop of a box that a worker waits for: while boxes are open (they
 // have been closed) the steps run again once those loops have returned.
@@ -150,19 +167,7 @@ void RunExitSteps() {
   EndActiveRun();
   databaseLoadThread.WaitProcessingEvents();
   NameDatabase.CloseDatabase();
-  int exit_code = 0;
-  if (!SaveSettings()) {
-    const platform::MessageBoxRequest message{kSettingsNotSaved + platform::PathForDisplay(configFilePath), "提示",
-                                              platform::kMbOk | platform::kMbIconWarning};
-    // A signal's exit waits for nobody: it says so on standard error, and
-    // so does a close whose box a signal closed. Either ends with a status
-    // that tells that the settings were lost.
-    if (!exitAskedBySignal) ShowMessage(message.text, message.flags, message.title);
-    if (exitAskedBySignal) {
-      platform::WriteMessageToStandardError(message);
-      exit_code = 1;
-    }
-  }
+  const int exit_code = SaveSettings() ? 0 : SaySettingsNotSaved();
   QCoreApplication::exit(exit_code);
 }
 
