@@ -24,16 +24,12 @@ namespace {
 
 // Appends `text` with each CR LF, and any lone CR or LF, as one space.
 void AppendWithoutLineBreaks(const std::string& text, std::string* record) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-      record->push_back(' ');
-      ++i;
-    } else if (text[i] == '\r' || text[i] == '\n') {
-      record->push_back(' ');
-    } else {
-      record->push_back(text[i]);
-    }
+  size_t at = 0;
+  for (size_t brk = text.find_first_of("\r\n"); brk != std::string::npos; brk = text.find_first_of("\r\n", at)) {
+    record->append(text, at, brk - at).push_back(' ');
+    at = brk + (text.compare(brk, 2, "\r\n") == 0 ? 2 : 1);
   }
+  record->append(text, at, std::string::npos);
 }
 
 }  // namespace

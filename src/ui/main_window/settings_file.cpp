@@ -83,12 +83,11 @@ bool SaveSettings() {
   Set("英文名字", forms::GetText(kMainWindow, kEnglishGivenName));
   std::string records;
   const int rows = forms::ListRowCount(candidate_controls::kCandidateWindow, candidate_controls::kCandidateList);
+  CandidateFields fields;
   for (int row = 0; row < rows; ++row) {
-    CandidateFields fields;
-    for (int column = 1; column <= 7; ++column) {
-      fields[column - 1] =
-          forms::ListGetCell(candidate_controls::kCandidateWindow, candidate_controls::kCandidateList, row, column);
-    }
+    forms::Cells cells = forms::ListGetRow(candidate_controls::kCandidateWindow, candidate_controls::kCandidateList,
+                                           row, 1 + static_cast<int>(fields.size()));
+    std::move(cells.begin() + 1, cells.end(), fields.begin());
     AppendCandidateRecord(fields, &records);
     if (row + 1 == kSampleRows) ReserveForRows(rows, &records);
   }
