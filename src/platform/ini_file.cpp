@@ -13,9 +13,17 @@ size_t LineEnd(std::string_view bytes, size_t begin) {
   return lf != nullptr ? static_cast<size_t>(static_cast<const char*>(lf) - bytes.data()) : bytes.size();
 }
 
+// The index of the first byte of `text` that is no space or tab
+// (text.size() when there is none).
+size_t FirstNonBlank(std::string_view text) {
+  size_t at = 0;
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+  return at;
+}
+
 std::string_view Trim(std::string_view text) {
-  const size_t begin = text.find_first_not_of(" \t");
-  if (begin == std::string_view::npos) return {};
+  const size_t begin = FirstNonBlank(text);
+  if (begin == text.size()) return {};
   const size_t end = text.find_last_not_of(" \t");
   return text.substr(begin, end - begin + 1);
 }
@@ -32,21 +40,35 @@ bool SameName(std::string_view a, std::string_view b) {
 
 // The section a line opens ("[name]"), or false when it opens none.
 bool SectionOf(std::string_view line, std::string_view* name) {
+  const size_t first = FirstNonBlank(line);
+  if (first == line.size() || line[first] != '[') return false;
   const std::string_view trimmed = Trim(line);
-  if (trimmed.size() < 2 || trimmed.front() != '[') return false;
+  if (trimmed.size() < 2) return false;
   const size_t close = trimmed.find(']');
   if (close == std::string_view::npos) return false;
   *name = Trim(trimmed.substr(1, close - 1));
   return true;
 }
 
-// The key of an entry line ("key=value"), or false for comments and others.
-bool KeyOf(std::string_view line, std::string_view* key, std::string_view* value) {
-  const std::string_view trimmed = Trim(line);
-  if (trimmed.empty() || trimmed[0] == ';') return false;
-  const size_t equals = line.find('=');
-  if (equals == std::string_view::npos) return false;
-  *key = Trim(line.substr(0, equals));
+// Whether `line` is an entry ("key=value", no comment) whose key, the text
+// before its first "=" without the blanks around it, is `key`; `*value`
+// (when given) is then the text after that "=", without its blanks.
+bool IsEntryOf(std::string_view line, std::string_view key, std::string_view* value) {
+  const size_t first = FirstNonBlank(line);
+  if (first == line.size() || line[first] == ';') return false;
+  size_t equals = 0;
+  if (key.find('=') == std::string_view::npos && Trim(key).size() == key.size()) {
+    // Such a key can only stand at the line's first non-blank byte, with
+    // nothing but blanks between it and the "=": a line of another key is
+    // told at its first bytes, however long it is.
+    if (line.size() - first < key.size() || !SameName(line.substr(first, key.size()), key)) return false;
+    equals = first + key.size();
+    equals += FirstNonBlank(line.substr(equals));
+    if (equals == line.size() || line[equals] != '=') return false;
+  } else {
+    equals = line.find('=');
+    if (equals == std::string_view::npos || !SameName(Trim(line.substr(0, equals)), key)) return false;
+  }
   if (value != nullptr) *value = Trim(line.substr(equals + 1));
   return true;
 }
@@ -118,8 +140,8 @@ bool IniDocument::Find(const std::string& section, const std::string& key, std::
       inside = SameName(name, section);
       return true;
     }
-    std::string_view line_key, line_value;
-    if (!inside || !KeyOf(line, &line_key, &line_value) || !SameName(line_key, key)) return true;
+    std::string_view line_value;
+    if (!inside || !IsEntryOf(line, key, &line_value)) return true;
     if (line_value.size() >= 2 && (line_value.front() == '"' || line_value.front() == '\'') &&
         line_value.back() == line_value.front()) {
       line_value = line_value.substr(1, line_value.size() - 2);
@@ -193,13 +215,12 @@ void IniDocument::SetValue(const std::string& section, const std::string& key, s
       return true;
     }
     if (!inside) return true;
-    std::string_view line_key;
-    if (KeyOf(line, &line_key, nullptr) && SameName(line_key, key)) {
+    if (IsEntryOf(line, key, nullptr)) {
       replace = true;
       key_line = place;
       return false;
     }
-    if (!Trim(line).empty()) last_entry = place;
+    if (FirstNonBlank(line) < line.size()) last_entry = place;
     return true;
   });
   if (replace) {
