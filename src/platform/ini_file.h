@@ -31,6 +31,11 @@ class IniDocument {
  public:
   // The document of a missing file: empty.
   IniDocument() = default;
+  // Moved, never copied: a document may hold a large file.
+  IniDocument(IniDocument&&) = default;
+  IniDocument& operator=(IniDocument&&) = default;
+  IniDocument(const IniDocument&) = delete;
+  IniDocument& operator=(const IniDocument&) = delete;
 
   // Reads the file at `path` whole (see ReadWholeFile). A file that is there
   // but cannot be read gives an empty document that records so.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <exception>
+#include <string_view>
+#include <utility>
 
 #include "controls/candidate_window_controls.h"
 #include "controls/main_window_controls.h"
@@ -62,7 +64,7 @@ void RestoreSettings() {
   int number = 0;
   forms::Cells cells(8);
   // Each row is listed as it is decoded, from the value where it stands in
-  // the document: a long list is never held twice more.
+  // the document: the list is never copied whole on its way.
   const std::string_view records = settingsDocument.WholeValueInPlace(kSettingsSection, "名字记录");
   ForEachCandidateRecord(records, [&](const CandidateFields& fields) {
     cells[0] = std::to_string(++number);
