@@ -15,7 +15,9 @@ int ProgramEntry(int argc, char** argv) {
   CreateGlobals();
   InitialiseModules();
   LoadStartWindow();
-  app.exec();
+  // The exit sequence's code: 0, or 1 when a signal ended the program and
+  // the settings could not be saved.
+  const int code = app.exec();
   ProgramExit();
-  return 0;
+  return code;
 }

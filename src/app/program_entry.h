@@ -4,7 +4,8 @@
 // Runs the whole program: initialises the GUI run time with argc/argv,
 // creates the globals, runs the module initialisers (InitialiseModules), loads the start window
 // and runs the message loop; frees the globals (ProgramExit) when the loop
-// ends. Returns 0 when the message loop ends.
+// ends. Returns the code the exit sequence ended the loop with: 0, or 1 when
+// a signal ended the program and its settings could not be saved.
 int ProgramEntry(int argc, char** argv);
 
 // Frees every global (FreeGlobals). Runs once the message loop has ended.

@@ -168,6 +168,11 @@ std::vector<std::string> ListGetColumn(const std::string& window, const std::str
   return b != nullptr ? b->ListGetColumn(window, list, column) : std::vector<std::string>();
 }
 
+Cells ListGetRow(const std::string& window, const std::string& list, int row, int columns) {
+  Backend* b = installed.load();
+  return b != nullptr ? b->ListGetRow(window, list, row, columns) : Cells(columns > 0 ? columns : 0);
+}
+
 void ListSetColumn(const std::string& window, const std::string& list, int column,
                    const std::vector<std::string>& texts) {
   Backend* b = installed.load();

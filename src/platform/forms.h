@@ -122,6 +122,13 @@ class Backend {
     for (int row = 0; row < count; ++row) texts.push_back(ListGetCell(window, list, row, column));
     return texts;
   }
+  // The texts of columns 0 to `columns` - 1 of `row` ("" for a column, or a
+  // row, that does not exist), in one access.
+  virtual Cells ListGetRow(const std::string& window, const std::string& list, int row, int columns) {
+    Cells cells;
+    for (int column = 0; column < columns; ++column) cells.push_back(ListGetCell(window, list, row, column));
+    return cells;
+  }
   // Sets column `column` of rows 0, 1, ... to `texts` (rows beyond the list's
   // end are left out), in one access.
   virtual void ListSetColumn(const std::string& window, const std::string& list, int column,
@@ -181,6 +188,7 @@ void PostTextWhile(const std::string& window, const std::string& control, const 
                    const std::function<bool()>& wanted);
 void PostStatusText(const std::string& window, const std::string& statusbar, int part, const std::string& text);
 std::vector<std::string> ListGetColumn(const std::string& window, const std::string& list, int column);
+Cells ListGetRow(const std::string& window, const std::string& list, int row, int columns);
 void ListSetColumn(const std::string& window, const std::string& list, int column,
                    const std::vector<std::string>& texts);
 void ListSetAllItemData(const std::string& window, const std::string& list, const std::vector<int64_t>& data);

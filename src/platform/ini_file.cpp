@@ -1,33 +1,36 @@
 #include "platform/ini_file.h"
 
+#include <cstring>
+#include <utility>
+
 namespace platform {
 namespace {
 
-// Splits at LF; a CR before the LF belongs to the line ending, not the line.
-std::vector<std::string> SplitLines(const std::string& content) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < content.size()) {
-    size_t end = content.find('\n', start);
-    if (end == std::string::npos) end = content.size();
-    size_t stop = end;
-    if (stop > start && content[stop - 1] == '\r') --stop;
-    lines.push_back(content.substr(start, stop - start));
-    start = end + 1;
-  }
-  return lines;
+// The end of the line that starts at `begin` of `bytes`: the index of its LF,
+// or bytes.size() for a last line without one.
+size_t LineEnd(std::string_view bytes, size_t begin) {
+  const void* lf = std::memchr(bytes.data() + begin, '\n', bytes.size() - begin);
+  return lf != nullptr ? static_cast<size_t>(static_cast<const char*>(lf) - bytes.data()) : bytes.size();
 }
 
-std::string Trim(const std::string& text) {
-  size_t begin = text.find_first_not_of(" \t");
-  if (begin == std::string::npos) return "";
-  size_t end = text.find_last_not_of(" \t");
+// The index of the first byte of `text` that is no space or tab
+// (text.size() when there is none).
+size_t FirstNonBlank(std::string_view text) {
+  size_t at = 0;
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+  return at;
+}
+
+std::string_view Trim(std::string_view text) {
+  const size_t begin = FirstNonBlank(text);
+  if (begin == text.size()) return {};
+  const size_t end = text.find_last_not_of(" \t");
   return text.substr(begin, end - begin + 1);
 }
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool SameName(const std::string& a, const std::string& b) {
+bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
     if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
@@ -36,33 +39,68 @@ bool SameName(const std::string& a, const std::string& b) {
 }
 
 // The section a line opens ("[name]"), or false when it opens none.
-bool SectionOf(const std::string& line, std::string* name) {
-  std::string trimmed = Trim(line);
-  if (trimmed.size() < 2 || trimmed.front() != '[') return false;
-  size_t close = trimmed.find(']');
-  if (close == std::string::npos) return false;
+bool SectionOf(std::string_view line, std::string_view* name) {
+  const size_t first = FirstNonBlank(line);
+  if (first == line.size() || line[first] != '[') return false;
+  const std::string_view trimmed = Trim(line);
+  if (trimmed.size() < 2) return false;
+  const size_t close = trimmed.find(']');
+  if (close == std::string_view::npos) return false;
   *name = Trim(trimmed.substr(1, close - 1));
   return true;
 }
 
-// The key of an entry line ("key=value"), or false for comments and others.
-bool KeyOf(const std::string& line, std::string* key, std::string* value) {
-  std::string trimmed = Trim(line);
-  if (trimmed.empty() || trimmed[0] == ';') return false;
-  size_t equals = line.find('=');
-  if (equals == std::string::npos) return false;
-  *key = Trim(line.substr(0, equals));
+// Whether `line` is an entry ("key=value", no comment) whose key, the text
+// before its first "=" without the blanks around it, is `key`; `*value`
+// (when given) is then the text after that "=", without its blanks.
+bool IsEntryOf(std::string_view line, std::string_view key, std::string_view* value) {
+  const size_t first = FirstNonBlank(line);
+  if (first == line.size() || line[first] == ';') return false;
+  size_t equals = 0;
+  if (key.find('=') == std::string_view::npos && Trim(key).size() == key.size()) {
+    // Such a key can only stand at the line's first non-blank byte, with
+    // nothing but blanks between it and the "=": a line of another key is
+    // told at its first bytes, however long it is.
+    if (line.size() - first < key.size() || !SameName(line.substr(first, key.size()), key)) return false;
+    equals = first + key.size();
+    equals += FirstNonBlank(line.substr(equals));
+    if (equals == line.size() || line[equals] != '=') return false;
+  } else {
+    equals = line.find('=');
+    if (equals == std::string_view::npos || !SameName(Trim(line.substr(0, equals)), key)) return false;
+  }
   if (value != nullptr) *value = Trim(line.substr(equals + 1));
   return true;
+}
+
+// `text` as the lines it is read back as, each ending in CR LF: a LF without
+// a CR before it gets one. (A CR before a LF belongs to the line end.)
+std::string AsLines(std::string text) {
+  size_t bare = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) ++bare;
+  }
+  const bool ends_open = !text.empty() && text.back() != '\n';
+  if (bare == 0 && !ends_open) return text;
+  std::string lines;
+  lines.reserve(text.size() + bare + 2);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) lines.push_back('\r');
+    lines.push_back(text[i]);
+  }
+  if (ends_open) {
+    if (lines.back() == '\r') lines.pop_back();  // a CR before the end belongs to the line end
+    lines.append("\r\n");
+  }
+  return lines;
 }
 
 }  // namespace
 
 IniDocument IniDocument::Read(const std::string& path) {
   IniDocument document;
-  std::string content;
-  document.read_ = ReadWholeFile(path, &content);
-  document.lines_ = SplitLines(content);
+  document.read_ = ReadWholeFile(path, &document.read_bytes_);
+  if (!document.read_bytes_.empty()) document.pieces_.push_back({false, 0, document.read_bytes_.size(), {}});
   return document;
 }
 
@@ -72,79 +110,170 @@ IniDocument IniDocument::Unreadable() {
   return document;
 }
 
+std::string_view IniDocument::Bytes(const Piece& piece) const {
+  if (piece.set) return piece.lines;
+  return std::string_view(read_bytes_).substr(piece.begin, piece.end - piece.begin);
+}
+
+template <typename Visit>
+void IniDocument::ForEachLine(Visit visit) const {
+  for (size_t p = 0; p < pieces_.size(); ++p) {
+    const std::string_view bytes = Bytes(pieces_[p]);
+    size_t begin = 0;
+    while (begin < bytes.size()) {
+      const size_t end = LineEnd(bytes, begin);
+      size_t stop = end;
+      if (stop > begin && bytes[stop - 1] == '\r') --stop;  // part of the line end
+      const size_t next = end < bytes.size() ? end + 1 : end;
+      if (!visit(bytes.substr(begin, stop - begin), LinePlace{p, begin, next})) return;
+      begin = next;
+    }
+  }
+}
+
+bool IniDocument::Find(const std::string& section, const std::string& key, std::string_view* value) const {
+  bool inside = false;
+  bool found = false;
+  ForEachLine([&](std::string_view line, const LinePlace&) {
+    std::string_view name;
+    if (SectionOf(line, &name)) {
+      inside = SameName(name, section);
+      return true;
+    }
+    std::string_view line_value;
+    if (!inside || !IsEntryOf(line, key, &line_value)) return true;
+    if (line_value.size() >= 2 && (line_value.front() == '"' || line_value.front() == '\'') &&
+        line_value.back() == line_value.front()) {
+      line_value = line_value.substr(1, line_value.size() - 2);
+    }
+    *value = line_value;
+    found = true;
+    return false;
+  });
+  return found;
+}
+
 std::string IniDocument::Value(const std::string& section, const std::string& key,
                                const std::string& default_value) const {
-  std::string value = WholeValue(section, key, default_value);
-  if (value.size() > kIniReadBuffer - 1) value.resize(kIniReadBuffer - 1);
-  return value;
+  std::string_view value = default_value;
+  Find(section, key, &value);
+  return std::string(value.substr(0, kIniReadBuffer - 1));
 }
 
 std::string IniDocument::WholeValue(const std::string& section, const std::string& key,
                                     const std::string& default_value) const {
-  bool inside = false;
-  for (const std::string& line : lines_) {
-    std::string name;
-    if (SectionOf(line, &name)) {
-      inside = SameName(name, section);
-      continue;
-    }
-    std::string line_key, value;
-    if (!inside || !KeyOf(line, &line_key, &value) || !SameName(line_key, key)) continue;
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
-      value = value.substr(1, value.size() - 2);
-    }
-    return value;
-  }
-  return default_value;
+  std::string_view value;
+  return Find(section, key, &value) ? std::string(value) : default_value;
 }
 
-void IniDocument::SetValue(const std::string& section, const std::string& key, const std::string& value) {
+std::string_view IniDocument::WholeValueInPlace(const std::string& section, const std::string& key) const {
+  std::string_view value;
+  return Find(section, key, &value) ? value : std::string_view();
+}
+
+void IniDocument::Replace(const LinePlace& place, std::string lines) {
+  Piece& piece = pieces_[place.piece];
+  if (piece.set) {
+    piece.lines.replace(place.begin, place.end - place.begin, lines);
+    return;
+  }
+  // The read piece splits around the new lines.
+  const Piece before{false, piece.begin, piece.begin + place.begin, {}};
+  const Piece after{false, piece.begin + place.end, piece.end, {}};
+  std::vector<Piece> parts;
+  if (before.end > before.begin) parts.push_back(before);
+  parts.push_back({true, 0, 0, std::move(lines)});
+  if (after.end > after.begin) parts.push_back(after);
+  pieces_.erase(pieces_.begin() + static_cast<long>(place.piece));
+  pieces_.insert(pieces_.begin() + static_cast<long>(place.piece), std::make_move_iterator(parts.begin()),
+                 std::make_move_iterator(parts.end()));
+}
+
+void IniDocument::SetValue(const std::string& section, const std::string& key, std::string value) {
   // The lines the written entry is read back as: a line break inside the
-  // value starts a line of its own.
-  const std::vector<std::string> entry = SplitLines(key + "=" + value + "\r\n");
+  // value starts a line of its own. (The value's own buffer becomes the
+  // entry's.)
+  std::string entry = std::move(value);
+  entry.insert(0, key + "=");
+  entry.append("\r\n");
+  entry = AsLines(std::move(entry));
 
   bool inside = false;
   bool found_section = false;
-  size_t last_entry = 0;  // index after the section's last non-blank line
-  for (size_t i = 0; i < lines_.size(); ++i) {
-    std::string name;
-    if (SectionOf(lines_[i], &name)) {
-      if (inside) break;  // the section ended without the key
+  bool replace = false;
+  LinePlace last_entry;  // the section's last non-blank line
+  LinePlace key_line;
+  ForEachLine([&](std::string_view line, const LinePlace& place) {
+    std::string_view name;
+    if (SectionOf(line, &name)) {
+      if (inside) return false;  // the section ended without the key
       inside = SameName(name, section);
       if (inside) {
         found_section = true;
-        last_entry = i + 1;
+        last_entry = place;
       }
-      continue;
+      return true;
     }
-    if (!inside) continue;
-    std::string line_key;
-    if (KeyOf(lines_[i], &line_key, nullptr) && SameName(line_key, key)) {
-      lines_.erase(lines_.begin() + static_cast<long>(i));
-      lines_.insert(lines_.begin() + static_cast<long>(i), entry.begin(), entry.end());
-      return;
+    if (!inside) return true;
+    if (IsEntryOf(line, key, nullptr)) {
+      replace = true;
+      key_line = place;
+      return false;
     }
-    if (!Trim(lines_[i]).empty()) last_entry = i + 1;
-  }
-  if (found_section) {
-    lines_.insert(lines_.begin() + static_cast<long>(last_entry), entry.begin(), entry.end());
+    if (FirstNonBlank(line) < line.size()) last_entry = place;
+    return true;
+  });
+  if (replace) {
+    Replace(key_line, std::move(entry));
+  } else if (found_section) {
+    Replace({last_entry.piece, last_entry.end, last_entry.end}, std::move(entry));
   } else {
-    lines_.push_back("[" + section + "]");
-    lines_.insert(lines_.end(), entry.begin(), entry.end());
+    pieces_.push_back({true, 0, 0, "[" + section + "]\r\n" + entry});
   }
 }
 
+bool IniDocument::Produce(const ByteSink& put) const {
+  for (const Piece& piece : pieces_) {
+    const std::string_view bytes = Bytes(piece);
+    if (piece.set) {
+      if (!put(bytes)) return false;
+      continue;
+    }
+    // Lines that end in CR LF go out as they are, in runs; a LF alone gets
+    // its CR, and a last line without a line end gets one.
+    size_t run = 0;
+    size_t begin = 0;
+    while (begin < bytes.size()) {
+      const size_t end = LineEnd(bytes, begin);
+      if (end == bytes.size()) {
+        const size_t stop = end > begin && bytes[end - 1] == '\r' ? end - 1 : end;
+        if (!put(bytes.substr(run, stop - run)) || !put("\r\n")) return false;
+        run = end;
+        break;
+      }
+      if (end == begin || bytes[end - 1] != '\r') {
+        if (!put(bytes.substr(run, end - run)) || !put("\r\n")) return false;
+        run = end + 1;
+      }
+      begin = end + 1;
+    }
+    if (run < bytes.size() && !put(bytes.substr(run))) return false;
+  }
+  return true;
+}
+
 std::string IniDocument::Content() const {
-  size_t size = 0;
-  for (const std::string& line : lines_) size += line.size() + 2;
   std::string content;
-  content.reserve(size);
-  for (const std::string& line : lines_) content.append(line).append("\r\n");
+  Produce([&content](std::string_view bytes) {
+    content.append(bytes);
+    return true;
+  });
   return content;
 }
 
 bool IniDocument::Write(const std::string& path) const {
-  return read_ != FileRead::kFailed && WriteWholeFile(path, Content());
+  return read_ != FileRead::kFailed &&
+         WriteWholeFileInPieces(path, [this](const ByteSink& put) { return Produce(put); });
 }
 
 }  // namespace platform

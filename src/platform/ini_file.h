@@ -7,7 +7,9 @@
 // matching quotes loses them when read.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/whole_file.h"
@@ -21,10 +23,19 @@ constexpr size_t kIniReadBuffer = 10240;
 // A settings file held in memory: read once, its values looked up and set
 // there, and written back once as one whole file. Every line it does not set
 // (other sections, other keys, comments, blank lines) is written back as read.
+//
+// The file's bytes are held once, as read; a lookup walks them without
+// copying them, and the lines that SetValue replaces or adds are kept beside
+// them, so a large file costs its own size in memory and one pass per lookup.
 class IniDocument {
  public:
   // The document of a missing file: empty.
   IniDocument() = default;
+  // Moved, never copied: a document may hold a large file.
+  IniDocument(IniDocument&&) = default;
+  IniDocument& operator=(IniDocument&&) = default;
+  IniDocument(const IniDocument&) = delete;
+  IniDocument& operator=(const IniDocument&) = delete;
 
   // Reads the file at `path` whole (see ReadWholeFile). A file that is there
   // but cannot be read gives an empty document that records so.
@@ -45,10 +56,16 @@ class IniDocument {
   std::string WholeValue(const std::string& section, const std::string& key,
                          const std::string& default_value = "") const;
 
+  // As WholeValue, without copying it: the value as it stands in the
+  // document, valid until the document is next changed, moved or destroyed.
+  // A missing section or key gives "".
+  std::string_view WholeValueInPlace(const std::string& section, const std::string& key) const;
+
   // Sets `key` of `section` to `value`: an existing key line is replaced in
   // place; a new key is added after the last entry of its section; a new
-  // section is appended at the end.
-  void SetValue(const std::string& section, const std::string& key, const std::string& value);
+  // section is appended at the end. (A long value is best handed over with
+  // std::move: the document keeps it without a copy.)
+  void SetValue(const std::string& section, const std::string& key, std::string value);
 
   // The file's bytes: every line followed by CR LF.
   std::string Content() const;
@@ -60,8 +77,41 @@ class IniDocument {
   bool Write(const std::string& path) const;
 
  private:
+  // A run of whole lines of the document, in order: bytes [begin, end) of
+  // the file as read (`read_bytes_`), or lines set since (`lines`, each
+  // ending in CR LF).
+  struct Piece {
+    bool set = false;
+    size_t begin = 0;
+    size_t end = 0;
+    std::string lines;
+  };
+  // Where a line stands: its piece and its bytes there, [begin, end), its
+  // line end included.
+  struct LinePlace {
+    size_t piece = 0;
+    size_t begin = 0;
+    size_t end = 0;
+  };
+
+  std::string_view Bytes(const Piece& piece) const;
+  // Calls `visit(line, place)` for each line, first to last, the line
+  // without its line end, until `visit` returns false.
+  template <typename Visit>
+  void ForEachLine(Visit visit) const;
+  // The value of the first entry `key` of a section `section`, as it stands
+  // in the document (spaces and quotes taken off). False when there is none.
+  bool Find(const std::string& section, const std::string& key, std::string_view* value) const;
+  // Puts `lines` (whole lines, each ending in CR LF) in the place of bytes
+  // [begin, end) of piece `piece`, which start and end lines (begin == end:
+  // inserts them there).
+  void Replace(const LinePlace& place, std::string lines);
+  // Hands the file's bytes to `put` in order; false as soon as `put` does.
+  bool Produce(const ByteSink& put) const;
+
   FileRead read_ = FileRead::kMissing;
-  std::vector<std::string> lines_;  // without their line ends
+  std::string read_bytes_;
+  std::vector<Piece> pieces_;
 };
 
 }  // namespace platform

@@ -102,7 +102,7 @@ int ShowMessageBox(const MessageBoxRequest& request) {
   }
   QCoreApplication* app = QCoreApplication::instance();
   if (app == nullptr || qobject_cast<QApplication*>(app) == nullptr) {
-    std::fprintf(stderr, "[%s] %s\n", ToUtf8(request.title).c_str(), ToUtf8(request.text).c_str());
+    WriteMessageToStandardError(request);
     return kIdOk;
   }
   if (QThread::currentThread() == app->thread()) return ShowOnUiThread(request);
@@ -111,6 +111,11 @@ int ShowMessageBox(const MessageBoxRequest& request) {
   QMetaObject::invokeMethod(app, [&] { result = ShowForWorker(request); },
                             Qt::BlockingQueuedConnection);
   return result;
+}
+
+void WriteMessageToStandardError(const MessageBoxRequest& request) {
+  std::fprintf(stderr, "[%s] %s\n", ToUtf8(request.title).c_str(), ToUtf8(request.text).c_str());
+  std::fflush(stderr);
 }
 
 void DismissMessageBoxes() {

@@ -31,6 +31,10 @@ struct MessageBoxRequest {
 // is returned.
 int ShowMessageBox(const MessageBoxRequest& request);
 
+// Writes the box's title and text to standard error, as UTF-8, in place of
+// showing it: "[title] text" and a line end.
+void WriteMessageToStandardError(const MessageBoxRequest& request);
+
 // For the end of the program, when nobody is left to answer: closes every box
 // now shown as if its default (first) button was pressed, and from now on
 // answers every box that a worker thread asks for with that button at once,

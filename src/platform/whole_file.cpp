@@ -52,7 +52,7 @@ bool IsReadOnly(const std::string& path, const struct stat& st) {
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
   size_t written = 0;
   while (written < bytes.size()) {
     ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
@@ -62,6 +62,33 @@ bool WriteAll(int fd, const std::string& bytes) {
   }
   return true;
 }
+
+// Gathers small pieces into writes of a useful size; large ones go straight
+// to the file.
+class BufferedWriter {
+ public:
+  explicit BufferedWriter(int fd) : fd_(fd) { buffer_.reserve(kSize); }
+  bool Put(std::string_view bytes) {
+    if (buffer_.size() + bytes.size() <= kSize) {
+      buffer_.append(bytes);
+      return true;
+    }
+    if (!Flush()) return false;
+    if (bytes.size() >= kSize) return WriteAll(fd_, bytes);
+    buffer_.append(bytes);
+    return true;
+  }
+  bool Flush() {
+    const bool ok = WriteAll(fd_, buffer_);
+    buffer_.clear();
+    return ok;
+  }
+
+ private:
+  static constexpr size_t kSize = 1 << 16;
+  int fd_;
+  std::string buffer_;
+};
 
 // Makes a rename in the folder of `path` last through a power cut.
 void SyncFolderOf(const std::string& path) {
@@ -86,23 +113,32 @@ FileRead ReadWholeFile(const std::string& path, std::string* content) {
     close(fd);
     return FileRead::kFailed;
   }
-  char buffer[65536];
+  // Room for the whole file at once: a large file is held once and never
+  // copied while it grows. (A file that grows meanwhile is read to its end
+  // all the same.)
+  content->reserve(st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0);
+  bool failed = false;
   for (;;) {
-    ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      close(fd);
-      content->clear();
-      return FileRead::kFailed;
-    }
+    char buffer[65536];
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    failed = n < 0;
+    if (n <= 0) break;
     content->append(buffer, static_cast<size_t>(n));
   }
   close(fd);
+  if (failed) {
+    std::string().swap(*content);
+    return FileRead::kFailed;
+  }
   return FileRead::kRead;
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
+  return WriteWholeFileInPieces(path, [&bytes](const ByteSink& put) { return put(bytes); });
+}
+
+bool WriteWholeFileInPieces(const std::string& path, const std::function<bool(const ByteSink& put)>& produce) {
   if (path.empty()) return false;  // names no file (its folder cannot be used)
   std::lock_guard<std::mutex> guard(write_mutex);
   std::string target;
@@ -124,7 +160,11 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes) {
     }
     ok = fchmod(fd, existing.st_mode & 07777) == 0;
   }
-  ok = ok && WriteAll(fd, bytes) && fsync(fd) == 0;
+  if (ok) {
+    BufferedWriter writer(fd);
+    ok = produce([&writer](std::string_view bytes) { return writer.Put(bytes); }) && writer.Flush();
+  }
+  ok = ok && fsync(fd) == 0;
   if (close(fd) != 0) ok = false;
   if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false;
   if (!ok) {

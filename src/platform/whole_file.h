@@ -3,7 +3,9 @@
 // native_path.h).
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -26,5 +28,15 @@ FileRead ReadWholeFile(const std::string& path, std::string* content);
 // cannot be written: among others when `path` is "", when the file is read-only (no write bit
 // for anybody, or no write permission for this process) or is no plain file.
 bool WriteWholeFile(const std::string& path, const std::string& bytes);
+
+// Takes the bytes of a file piece by piece, in order; false when they cannot
+// be taken (the write has failed).
+using ByteSink = std::function<bool(std::string_view bytes)>;
+
+// As WriteWholeFile, with the bytes that `produce` hands to its sink, in
+// order, for a file too large to be built in memory first. `produce`
+// returns false (passing on its sink's false) to give the write up, with the
+// same outcome as a write that fails.
+bool WriteWholeFileInPieces(const std::string& path, const std::function<bool(const ByteSink& put)>& produce);
 
 }  // namespace platform

@@ -250,6 +250,11 @@ class Backend final : public forms::Backend {
     return model != nullptr ? model->Cell(row, column) : std::string();
   }
 
+  forms::Cells ListGetRow(const std::string& window, const std::string& list, int row, int columns) override {
+    ReportListModel* model = ModelOf(window, list);
+    return model != nullptr ? model->RowCells(row, columns) : forms::Cells(columns > 0 ? columns : 0);
+  }
+
   void ListSetCell(const std::string& window, const std::string& list, int row, int column,
                    const std::string& text) override {
     if (ReportListModel* model = ModelOf(window, list)) model->SetCell(row, column, text);

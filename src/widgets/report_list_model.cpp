@@ -103,9 +103,9 @@ void ReportListModel::StoreLocked(Row& row, const std::string& bytes) {
   if (row.size > 0 && row.offset + row.size == buffer_.size()) {
     // The row is the buffer's tail (typically a row just appended whose cells
     // are now being set): rewrite it there, leaving nothing dead behind.
-    buffer_.resize(row.offset);
+    buffer_.truncate(row.offset);
   } else if (bytes.size() <= row.size) {
-    std::copy(bytes.begin(), bytes.end(), buffer_.begin() + static_cast<long>(row.offset));
+    std::copy(bytes.begin(), bytes.end(), buffer_.data() + row.offset);
     garbage_ += row.size - bytes.size();
     row.size = static_cast<uint32_t>(bytes.size());
     return;
@@ -119,14 +119,14 @@ void ReportListModel::StoreLocked(Row& row, const std::string& bytes) {
 }
 
 void ReportListModel::CompactLocked() {
-  std::string fresh;
+  platform::ByteBuffer fresh;
   fresh.reserve(buffer_.size() - garbage_);
   for (Row& row : rows_) {
     uint64_t offset = fresh.size();
-    fresh.append(buffer_, row.offset, row.size);
+    fresh.append(std::string_view(buffer_.data() + row.offset, row.size));
     row.offset = offset;
   }
-  buffer_.swap(fresh);
+  buffer_ = std::move(fresh);
   garbage_ = 0;
 }
 
@@ -182,7 +182,7 @@ ReportRows ReportListModel::CopyRows() const {
   copy.rows_.reserve(rows_.size());
   for (const Row& row : rows_) {
     copy.rows_.emplace_back(copy.bytes_.size(), row.size);
-    copy.bytes_.append(buffer_, row.offset, row.size);
+    copy.bytes_.append(buffer_.data() + row.offset, row.size);
   }
   return copy;
 }
@@ -196,6 +196,16 @@ std::string ReportListModel::Cell(int row, int column) const {
   std::lock_guard<std::mutex> guard(mutex_);
   if (row < 0 || row >= static_cast<int>(rows_.size()) || column < 0) return std::string();
   return CellLocked(rows_[row], column);
+}
+
+std::vector<std::string> ReportListModel::RowCells(int row, int columns) const {
+  std::vector<std::string> cells;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (row >= 0 && row < static_cast<int>(rows_.size())) cells = SplitRow(rows_[row]);
+  }
+  cells.resize(columns > 0 ? columns : 0);
+  return cells;
 }
 
 bool ReportListModel::SetCell(int row, int column, const std::string& text) {
@@ -316,7 +326,7 @@ void ReportListModel::Clear() {
   {
     std::lock_guard<std::mutex> guard(mutex_);
     std::vector<Row>().swap(rows_);
-    std::string().swap(buffer_);
+    buffer_.release();
     garbage_ = 0;
     committed_ = 0;
     announced_ = 0;

@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/byte_buffer.h"
+
 namespace widgets {
 
 // The cells of a list's rows as they stood at one moment
@@ -64,6 +66,8 @@ class ReportListModel : public QAbstractTableModel {
   ReportRows CopyRows() const;
   // "" for a row or column that does not exist.
   std::string Cell(int row, int column) const;
+  // Cells 0 to `columns` - 1 of `row`, as Cell gives each, under one lock.
+  std::vector<std::string> RowCells(int row, int columns) const;
   // False (and no change) for a row or column that does not exist.
   bool SetCell(int row, int column, const std::string& text);
   int Image(int row) const;  // -1 for no row
@@ -127,7 +131,7 @@ class ReportListModel : public QAbstractTableModel {
   const QStringList headers_;
   mutable std::mutex mutex_;
   std::vector<Row> rows_;
-  std::string buffer_;
+  platform::ByteBuffer buffer_;  // grows without copying what it holds
   size_t garbage_ = 0;
   int dirty_first_ = -1;
   int dirty_last_ = -1;

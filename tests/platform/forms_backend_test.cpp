@@ -116,6 +116,10 @@ TEST_F(FormsBackendTest, ListAppendSetSelectAndSort) {
   EXPECT_EQ(forms::ListRowCount(kWindow, kList), 3);
   EXPECT_EQ(forms::ListGetCell(kWindow, kList, 1, 2), "");
   EXPECT_EQ(forms::ListGetCell(kWindow, kList, 2, 3), "");  // beyond the columns: not stored
+  // A whole row in one access reads as its cells do, one by one.
+  EXPECT_EQ(forms::ListGetRow(kWindow, kList, 2, 4), (forms::Cells{"3", "王五", "95", ""}));
+  EXPECT_EQ(forms::ListGetRow(kWindow, kList, 1, 2), (forms::Cells{"2", "李四"}));
+  EXPECT_EQ(forms::ListGetRow(kWindow, kList, 3, 2), (forms::Cells{"", ""}));
   EXPECT_EQ(forms::ListSelectedRow(kWindow, kList), 2);
   forms::ListSetCell(kWindow, kList, 1, 2, "100");
   forms::ListSetCell(kWindow, kList, 0, 1, "张三丰");  // grows a row in the middle
@@ -175,8 +179,25 @@ TEST_F(FormsBackendTest, ACellKeepsEveryByteItWasGiven) {
     forms::ListSetCell(kWindow, kList, 0, 2, cell + "x");
     EXPECT_EQ(forms::ListGetCell(kWindow, kList, 0, 1), cell);
     EXPECT_EQ(forms::ListGetCell(kWindow, kList, 0, 2), cell + "x");
+    EXPECT_EQ(forms::ListGetRow(kWindow, kList, 0, 3), (forms::Cells{"1", cell, cell + "x"}));
     EXPECT_EQ(view_->Model()->CopyRows().Cells(0), (std::vector<std::string>{"1", cell, cell + "x"}));
   }
+}
+
+TEST_F(FormsBackendTest, RowsKeepTheirCellsWhileTheStoreDropsWhatWasReplaced) {
+  // Each longer cell moves its row to the store's end and leaves the old
+  // bytes behind; once enough of the store is dead it is packed again.
+  forms::ListAppendRow(kWindow, kList, {"1", "a"}, false);
+  forms::ListAppendRow(kWindow, kList, {"2", "b"}, false);
+  forms::ListAppendRow(kWindow, kList, {"3", "c"}, false);
+  std::string cells[2];
+  for (int i = 0; i < 64; ++i) {
+    cells[i % 2] = std::string(65536 + i, static_cast<char>('a' + i % 26));
+    forms::ListSetCell(kWindow, kList, i % 2, 1, cells[i % 2]);
+  }
+  EXPECT_EQ(forms::ListGetRow(kWindow, kList, 0, 2), (forms::Cells{"1", cells[0]}));
+  EXPECT_EQ(forms::ListGetRow(kWindow, kList, 1, 2), (forms::Cells{"2", cells[1]}));
+  EXPECT_EQ(forms::ListGetRow(kWindow, kList, 2, 2), (forms::Cells{"3", "c"}));
 }
 
 TEST_F(FormsBackendTest, AHeldControlStaysDisabledAndThenTakesTheStateAskedForLast) {

@@ -81,6 +81,47 @@ TEST_F(IniFileTest, ValueWithALineBreakReadsAsTheWrittenFileDoes) {
   EXPECT_EQ(Read().Content(), document.Content());
 }
 
+TEST_F(IniFileTest, SetValuesChangeOnlyTheirLinesAndReadBackAtOnce) {
+  // The lines that are set live beside the bytes as read; the document reads
+  // and writes as one, whatever the order of the sets.
+  struct Set {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
+  struct Case {
+    const char* stored;
+    std::vector<Set> sets;
+    const char* content;
+  };
+  const Case cases[] = {
+      {"[s]\nk=1", {{"s", "k", "2"}}, "[s]\r\nk=2\r\n"},
+      {"[s]\nk=1", {{"s", "n", "2"}}, "[s]\r\nk=1\r\nn=2\r\n"},
+      {"[s]\r\nk=1\r\n\r\n[t]\r\nx=1", {{"s", "n", "3"}, {"T", "X", "2"}},
+       "[s]\r\nk=1\r\nn=3\r\n\r\n[t]\r\nX=2\r\n"},
+      {"a\r", {{"s", "k", "v"}}, "a\r\n[s]\r\nk=v\r\n"},
+      {"[s]\r\nk=1\r\nz=9\r\n",
+       {{"s", "k", "2"}, {"s", "n", "3"}, {"s", "k", "4"}, {"s", "n", "5"}, {"s", "m", "6"}, {"s", "z", "\"q\""}},
+       "[s]\r\nk=4\r\nz=\"q\"\r\nn=5\r\nm=6\r\n"},
+  };
+  for (const Case& c : cases) {
+    Put(Path(), c.stored);
+    platform::IniDocument document = Read();
+    for (const Set& set : c.sets) {
+      document.SetValue(set.section, set.key, set.value);
+      std::string value = set.value;
+      if (value.front() == '"') value = value.substr(1, value.size() - 2);
+      EXPECT_EQ(document.Value(set.section, set.key), value) << c.stored << " " << set.key;
+      EXPECT_EQ(document.WholeValueInPlace(set.section, set.key), value) << c.stored << " " << set.key;
+    }
+    EXPECT_EQ(document.Content(), c.content) << c.stored;
+    ASSERT_TRUE(document.Write(Path()));
+    EXPECT_EQ(Slurp(Path()), c.content) << c.stored;
+    EXPECT_EQ(Read().Content(), c.content) << c.stored;
+  }
+  EXPECT_EQ(Read().WholeValueInPlace("s", "none"), "");
+}
+
 TEST_F(IniFileTest, WriteCreatesTheFileAndKeepsKeyOrder) {
   platform::IniDocument document;
   for (const char* key : {"姓氏", "性别", "名字个数"}) document.SetValue("设置", key, "1");

@@ -75,6 +75,22 @@ TEST_F(WholeFileTest, ReadOfAFifoFailsAtOnceAndLeavesItAlone) {
   EXPECT_EQ(Names(), std::vector<std::string>{"pipe.dat"});
 }
 
+TEST_F(WholeFileTest, WriteInPiecesKeepsTheirOrderOrGivesUpWithTheProducer) {
+  const std::string path = Path("a.dat");
+  Put(path, "old");
+  const std::string large(200000, 'x');
+  auto pieces = [&](const platform::ByteSink& put) { return put("a") && put(large) && put("") && put("b"); };
+  EXPECT_TRUE(platform::WriteWholeFileInPieces(path, pieces));
+  EXPECT_EQ(Slurp(path), "a" + large + "b");
+  // A producer that gives up (its data could not be had) leaves the file as
+  // it was, and no temporary file.
+  EXPECT_FALSE(platform::WriteWholeFileInPieces(path, [&](const platform::ByteSink& put) {
+    return put(large) && put("new") && false;
+  }));
+  EXPECT_EQ(Slurp(path), "a" + large + "b");
+  EXPECT_EQ(Names(), std::vector<std::string>{"a.dat"});
+}
+
 TEST_F(WholeFileTest, KeepsTheModeOfTheFileItReplacesAndRefusesAReadOnlyOne) {
   struct Case {
     mode_t mode;

@@ -1,5 +1,6 @@
 #include "support/program_process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -27,18 +28,23 @@ bool CatchesSignal(pid_t pid, int signal_number) {
 
 }  // namespace
 
-pid_t StartProgramCopy(const std::string& program_dir, char** environment) {
+pid_t StartProgramCopy(const std::string& program_dir, char** environment, const std::string& error_file) {
   const std::string program = program_dir + "/namesmith";
   std::error_code failed;
   if (!std::filesystem::exists(program)) std::filesystem::copy_file(NAMESMITH_BUILD_DIR "/namesmith", program, failed);
   if (failed) return 0;
   std::string argv0 = program;
   char* argv[] = {argv0.data(), nullptr};
-  pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environment != nullptr ? environment : environ) != 0) {
-    return 0;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!error_file.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   }
-  return pid;
+  pid_t pid = 0;
+  const int failed_spawn =
+      posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environment != nullptr ? environment : environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return failed_spawn != 0 ? 0 : pid;
 }
 
 bool WaitForEnd(pid_t pid, int seconds, int* status) {

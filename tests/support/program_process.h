@@ -9,8 +9,11 @@
 #include <vector>
 
 // Copies the built program into `program_dir` (once) and starts it there
-// with `environment` (this process's when null). 0 when it cannot start.
-pid_t StartProgramCopy(const std::string& program_dir, char** environment = nullptr);
+// with `environment` (this process's when null), its standard error going to
+// the file `error_file` when one is named (created or emptied). 0 when it
+// cannot start.
+pid_t StartProgramCopy(const std::string& program_dir, char** environment = nullptr,
+                       const std::string& error_file = "");
 
 // Waits up to `seconds` for process `pid` to end, reaping it into `*status`;
 // false when it still runs.

@@ -146,6 +146,26 @@ TEST(CandidateRecord, EncodesAndDecodes) {
   EXPECT_EQ(SplitAtCharacter("\xB0\x7C|x|", '|'), (std::vector<std::string>{"\xB0\x7C", "x"}));
 }
 
+// Every column is written as the name is: a line break of any kind becomes
+// one blank, so a record never ends the settings line it is stored on.
+TEST(CandidateRecord, LineBreaksInAnyColumnAreWrittenAsBlanks) {
+  struct Case {
+    CandidateFields fields;
+    std::string record;
+  };
+  const Case cases[] = {
+      // Records without a line break keep their bytes, blanks and all.
+      {{"欧阳 明哲", "28", "40", "土 木", "1,2,3,4,5", "金土火", " 93 "}, "欧阳 明哲;28;40;土 木;1,2,3,4,5;金土火; 93 |"},
+      {{"张\r\n三", "1", "2", "3", "4", "5\r\n6", "90"}, "张 三;1;2;3;4;5 6;90|"},
+      {{"张\n\r\n三", "a\rb", "c\nd", "\r\n", "e\r\r\nf", "", "\n"}, "张  三;a b;c d; ;e  f;; |"},
+  };
+  for (const Case& c : cases) {
+    const std::string record = EncodeCandidateRecord(c.fields);
+    EXPECT_EQ(record, c.record);
+    EXPECT_EQ(record.find_first_of("\r\n"), std::string::npos);
+  }
+}
+
 }  // namespace
 
 namespace {

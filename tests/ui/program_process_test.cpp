@@ -1,9 +1,13 @@
 // The real program, started as a process from a copy of its program
 // directory.
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <chrono>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -112,5 +116,61 @@ INSTANTIATE_TEST_SUITE_P(Folders, ProgramProcessTest, ::testing::Values("", "s\x
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            return std::string(*info.param == '\0' ? "TemporaryFolder" : "ForeignName");
                          });
+
+
+// A config.dat that the exit cannot replace. A signal (a logout, kill) waits
+// for nobody to answer a box: the program says so on standard error and ends,
+// with a status that tells that it did not save.
+struct UnsavableCase {
+  const char* name;
+  std::function<void(const std::string& path)> prepare;  // the file holds the stored settings
+};
+
+void PrintTo(const UnsavableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnsavableSettingsTest : public MainWindowTest, public ::testing::WithParamInterface<UnsavableCase> {};
+
+TEST_P(UnsavableSettingsTest, SignalEndsTheProgramAndSaysSoOnStandardError) {
+  WriteConfig("[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n");
+  GetParam().prepare(ConfigPath());
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const std::string errors = dir_.filePath(QStringLiteral("errors.txt")).toStdString();
+  pid_t pid = StartProgramCopy(program_dir_, nullptr, errors);
+  ChildGuard guard(&pid);
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(WaitForStartUp(&pid, 30)) << "the program did not finish its start-up";
+  ASSERT_EQ(kill(pid, SIGTERM), 0);
+  int status = 0;
+  ASSERT_TRUE(WaitForEnd(pid, 5, &status)) << "the program waits in its exit";
+  pid = 0;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
+  std::ifstream in(errors, std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The temporary folder's path is ASCII: it reads the same in UTF-8.
+  const std::string message = reinterpret_cast<const char*>(u8"[提示] 设置和候选名字未能保存：无法写入文件 ") + ConfigPath();
+  EXPECT_NE(written.find(message), std::string::npos) << written;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, UnsavableSettingsTest,
+    ::testing::Values(UnsavableCase{"folder",
+                                    [](const std::string& path) {
+                                      std::filesystem::remove(path);
+                                      std::filesystem::create_directory(path);
+                                    }},
+                      UnsavableCase{"fifo",
+                                    [](const std::string& path) {
+                                      std::filesystem::remove(path);
+                                      ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+                                    }},
+                      // A link into a folder that is gone: nothing can be
+                      // written where it leads.
+                      UnsavableCase{"dangling_link",
+                                    [](const std::string& path) {
+                                      std::filesystem::remove(path);
+                                      std::filesystem::create_symlink("gone/config.dat", path);
+                                    }},
+                      UnsavableCase{"read_only", [](const std::string& path) { chmod(path.c_str(), 0444); }}),
+    [](const ::testing::TestParamInfo<UnsavableCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -282,6 +282,25 @@ TEST_F(MainWindowTest, LineBreakPastedWithTheFamilyNameLosesNoCandidate) {
   EXPECT_EQ(forms::ListGetCell(Candidates(), CandidateList(), 1, 7), "6");
 }
 
+TEST_F(MainWindowTest, BlankInAColumnBesideTheNameLosesNoCandidate) {
+  // A blank reads back as a line break in every column (an edited
+  // config.dat); written back raw, that break would end the settings line
+  // inside the list, and the next start would list only the first candidate.
+  const std::string records = "张 三;1;2;3;4;5 6;90|李 四;7;8;9;10;11;88|王 五;7;8;9;10;11;77|";
+  WriteConfig("[设置]\r\n名字记录=" + records + "\r\n");
+  LoadStartWindow();
+  ASSERT_EQ(forms::ListRowCount(Candidates(), CandidateList()), 3);
+  EXPECT_EQ(forms::ListGetCell(Candidates(), CandidateList(), 0, 6), "5\r\n6");
+  OnMainWindowDestroying();
+  EXPECT_NE(ReadConfig().find("名字记录=" + records + "\r\n"), std::string::npos);
+
+  forms::ListClear(Candidates(), CandidateList());
+  RestoreSettings();
+  ASSERT_EQ(forms::ListRowCount(Candidates(), CandidateList()), 3);
+  EXPECT_EQ(forms::ListGetCell(Candidates(), CandidateList(), 1, 1), "李\r\n四");
+  EXPECT_EQ(forms::ListGetCell(Candidates(), CandidateList(), 2, 7), "77");
+}
+
 TEST_F(MainWindowTest, EmptyCandidateListIsWrittenAsEmptyText) {
   LoadStartWindow();
   OnMainWindowDestroying();
@@ -517,6 +536,53 @@ INSTANTIATE_TEST_SUITE_P(
         // the file stores.
         KeptSettingsCase{"unreadable_at_start_only", nullptr, true, false, 0222}),
     [](const ::testing::TestParamInfo<KeptSettingsCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, SignalWhileTheExitsOwnBoxIsOpenClosesItAndSaysSoOnStandardError) {
+  // 退出程序 could not save and shows its box; then a logout's SIGTERM
+  // comes, and nobody is left to answer the box.
+  std::filesystem::remove(ConfigPath());
+  std::filesystem::create_directory(ConfigPath());
+  LoadStartWindow();
+  databaseLoadThread.WaitProcessingEvents();
+  // An exit of an earlier test in this process left the application's quit
+  // flag set, which would end the box's loop at once; a turn of the main
+  // loop clears it.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+  platform::SetMessageBoxHook(nullptr);  // a real box: the recorder would answer it at once
+
+  bool signalled = false;
+  bool left_open = false;
+  QDeadlineTimer closed_by_then;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr) return;
+    if (!signalled) {
+      signalled = true;
+      closed_by_then.setRemainingTime(5000);
+      kill(getpid(), SIGTERM);
+    } else if (closed_by_then.hasExpired()) {
+      left_open = true;  // closed here, so that the test ends
+      box->close();
+    }
+  });
+  poll.start(5);
+  testing::internal::CaptureStderr();
+  QTimer::singleShot(0, [] { OnExitSelected(); });
+  QDeadlineTimer deadline(10000);
+  while (!(signalled && ExitSequenceStarted() && !ExitStepsPending() && QApplication::activeModalWidget() == nullptr) &&
+         !deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  poll.stop();
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(signalled);
+  EXPECT_FALSE(left_open) << "the signal left the box open";
+  // The temporary folder's path is ASCII: it reads the same in UTF-8.
+  const std::string message = reinterpret_cast<const char*>(u8"[提示] 设置和候选名字未能保存：无法写入文件 ") + ConfigPath();
+  EXPECT_NE(errors.find(message), std::string::npos) << errors;
+}
 
 TEST_F(MainWindowTest, SettingsFileBehindASymbolicLinkIsWrittenThrough) {
   std::filesystem::create_directory(dir_.filePath(QStringLiteral("kept")).toStdString());

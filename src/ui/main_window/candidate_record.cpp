@@ -20,37 +20,76 @@ std::vector<std::string> SplitAtCharacter(const std::string& text, char separato
   return pieces;
 }
 
+namespace {
+
+// Appends `text` with each CR LF, and any lone CR or LF, as one space.
+void AppendWithoutLineBreaks(const std::string& text, std::string* record) {
+  size_t at = 0;
+  for (size_t brk = text.find_first_of("\r\n"); brk != std::string::npos; brk = text.find_first_of("\r\n", at)) {
+    record->append(text, at, brk - at).push_back(' ');
+    at = brk + (text.compare(brk, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  record->append(text, at, std::string::npos);
+}
+
+}  // namespace
+
 std::string EncodeCandidateRecord(const CandidateFields& fields) {
   std::string record;
-  const std::string& name = fields[0];
-  for (size_t i = 0; i < name.size(); ++i) {
-    if (name[i] == '\r' && i + 1 < name.size() && name[i + 1] == '\n') {
-      record.push_back(' ');
-      ++i;
-    } else if (name[i] == '\r' || name[i] == '\n') {
-      // A lone line break (pasted with the family name) would end the
-      // settings line and with it every later record.
-      record.push_back(' ');
-    } else {
-      record.push_back(name[i]);
-    }
+  AppendCandidateRecord(fields, &record);
+  return record;
+}
+
+void AppendCandidateRecord(const CandidateFields& fields, std::string* records) {
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) records->push_back(';');
+    AppendWithoutLineBreaks(fields[i], records);
   }
-  for (size_t i = 1; i < fields.size(); ++i) record.append(";").append(fields[i]);
-  return record + "|";
+  records->push_back('|');
 }
 
 std::vector<CandidateFields> DecodeCandidateRecords(const std::string& value) {
-  std::string text;
-  for (char c : value) {
-    if (c == ' ') text += "\r\n";
-    else text.push_back(c);
-  }
   std::vector<CandidateFields> rows;
-  for (const std::string& record : SplitAtCharacter(text, '|')) {
-    std::vector<std::string> pieces = SplitAtCharacter(record, ';');
-    CandidateFields fields;
-    for (size_t i = 0; i < fields.size() && i < pieces.size(); ++i) fields[i] = pieces[i];
-    rows.push_back(fields);
-  }
+  ForEachCandidateRecord(value, [&rows](const CandidateFields& fields) { rows.push_back(fields); });
   return rows;
+}
+
+void ForEachCandidateRecord(std::string_view value, const std::function<void(const CandidateFields&)>& visit) {
+  // One walk over the value as it reads with every space as CR LF, taking
+  // characters as SplitAtCharacter does: at "|" a record ends (an empty last
+  // one is dropped), at ";" a field.
+  size_t at = 0;
+  bool line_feed_due = false;  // the LF of a space's CR LF
+  auto more = [&] { return line_feed_due || at < value.size(); };
+  auto next = [&]() -> char {
+    if (line_feed_due) {
+      line_feed_due = false;
+      return '\n';
+    }
+    const char c = value[at++];
+    if (c != ' ') return c;
+    line_feed_due = true;
+    return '\r';
+  };
+  CandidateFields fields;
+  size_t field = 0;
+  bool record_open = false;  // bytes read since the last "|"
+  while (more()) {
+    const char c = next();
+    if (static_cast<unsigned char>(c) >= 0x80 && more()) {
+      const char trail = next();
+      if (field < fields.size()) fields[field].append({c, trail});
+      record_open = true;
+    } else if (c == '|') {
+      visit(fields);
+      for (std::string& text : fields) text.clear();
+      field = 0;
+      record_open = false;
+    } else {
+      if (c == ';') ++field;
+      else if (field < fields.size()) fields[field].push_back(c);
+      record_open = true;
+    }
+  }
+  if (record_open) visit(fields);
 }

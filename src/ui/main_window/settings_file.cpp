@@ -1,7 +1,11 @@
 #include "ui/main_window/settings_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
+#include <string_view>
+#include <utility>
 
 #include "controls/candidate_window_controls.h"
 #include "controls/main_window_controls.h"
@@ -23,6 +27,21 @@ platform::IniDocument settingsDocument;
 // A stored number: its leading numeric part; "" or no number reads as 0.
 double AsNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
+// The rows whose records foretell the size of the whole list.
+constexpr int kSampleRows = 1024;
+
+// Makes room in `records`, which holds the records of the first kSampleRows
+// rows, for those of all `rows`, with some to spare: a long list is then not
+// copied over and over while it grows. (Room that stays unused costs no
+// memory, and room that cannot be had is no loss: the list grows as it
+// goes.)
+void ReserveForRows(int rows, std::string* records) {
+  try {
+    records->reserve(records->size() / kSampleRows * static_cast<size_t>(rows) / 2 * 3);
+  } catch (const std::exception&) {
+  }
+}
+
 }  // namespace
 
 void ResetSettingsFileState() { settingsDocument = platform::IniDocument(); }
@@ -43,16 +62,22 @@ void RestoreSettings() {
   // The candidate list is read whole: cut at the profile read's 10,239 bytes
   // it would lose its last rows here and again in the file at the next exit.
   int number = 0;
-  for (const CandidateFields& fields : DecodeCandidateRecords(settingsDocument.WholeValue(kSettingsSection, "名字记录"))) {
-    forms::Cells cells = {std::to_string(++number)};
-    cells.insert(cells.end(), fields.begin(), fields.end());
+  forms::Cells cells(8);
+  // Each row is listed as it is decoded, from the value where it stands in
+  // the document: the list is never copied whole on its way.
+  const std::string_view records = settingsDocument.WholeValueInPlace(kSettingsSection, "名字记录");
+  ForEachCandidateRecord(records, [&](const CandidateFields& fields) {
+    cells[0] = std::to_string(++number);
+    std::copy(fields.begin(), fields.end(), cells.begin() + 1);
     forms::ListAppendRow(candidate_controls::kCandidateWindow, candidate_controls::kCandidateList, cells, false);
-  }
+  });
 }
 
 bool SaveSettings() {
   if (settingsDocument.read() == platform::FileRead::kFailed) return false;
-  auto Set = [](const char* key, const std::string& value) { settingsDocument.SetValue(kSettingsSection, key, value); };
+  auto Set = [](const char* key, std::string value) {
+    settingsDocument.SetValue(kSettingsSection, key, std::move(value));
+  };
   Set("姓氏", forms::GetText(kMainWindow, kSurnameBox));
   Set("性别", std::to_string(forms::GetCurrentIndex(kMainWindow, kSexCombo)));
   Set("名字个数", std::to_string(forms::GetCurrentIndex(kMainWindow, kNameLengthCombo)));
@@ -60,14 +85,14 @@ bool SaveSettings() {
   Set("英文名字", forms::GetText(kMainWindow, kEnglishGivenName));
   std::string records;
   const int rows = forms::ListRowCount(candidate_controls::kCandidateWindow, candidate_controls::kCandidateList);
+  CandidateFields fields;
   for (int row = 0; row < rows; ++row) {
-    CandidateFields fields;
-    for (int column = 1; column <= 7; ++column) {
-      fields[column - 1] =
-          forms::ListGetCell(candidate_controls::kCandidateWindow, candidate_controls::kCandidateList, row, column);
-    }
-    records += EncodeCandidateRecord(fields);
+    forms::Cells cells = forms::ListGetRow(candidate_controls::kCandidateWindow, candidate_controls::kCandidateList,
+                                           row, 1 + static_cast<int>(fields.size()));
+    std::move(cells.begin() + 1, cells.end(), fields.begin());
+    AppendCandidateRecord(fields, &records);
+    if (row + 1 == kSampleRows) ReserveForRows(rows, &records);
   }
-  Set("名字记录", records);
+  Set("名字记录", std::move(records));
   return settingsDocument.Write(configFilePath);
 }

@@ -53,6 +53,9 @@ bool startupRefused = false;
 // True from the exit's start until its steps have run (they wait for open
 // boxes to close first).
 bool exitStepsPending = false;
+// True once SIGTERM, SIGHUP or SIGINT asked the program to end: nobody may
+// be there to answer a box (a logout, kill), so the exit shows none.
+bool exitAskedBySignal = false;
 
 QWidget* MainWindowWidget() { return widgets::FindWindowByName(platform::FromGbk(kMainWindow)); }
 
@@ -130,13 +133,30 @@ void OnMainWindowCreated() {
   // From here on, kill, the end of the session and Ctrl+C end the program
   // through the exit sequence, as 退出程序 does. Earlier, with nothing of
   // the session to save yet, they end it at once.
-  platform::RouteTerminationSignals([] { OnMainWindowDestroying(); });
+  platform::RouteTerminationSignals([] { OnTerminationRequested(); });
 }
 
 namespace {
 
 // How long the exit waits for the database load to end.
 constexpr std::chrono::seconds kLoadEndWait(3);
+
+// Says that config.dat could not be written, naming it, and returns the
+// exit code. A signal's exit waits for nobody: it says so on standard error,
+// and so does a close whose box a signal closed; both end with code 1, which
+// tells that the settings were lost. Otherwise a box says so, and the code
+// is 0.
+int SaySettingsNotSaved() {
+  const platform::MessageBoxRequest message{kSettingsNotSaved + platform::PathForDisplay(configFilePath), "提示",
+                                            platform::kMbOk | platform::kMbIconWarning};
+  if (!exitAskedBySignal) {
+    ShowMessage(message.text, message.flags, message.title);
+    // A signal that came while the box was open closed it: perhaps unseen.
+    if (!exitAskedBySignal) return 0;
+  }
+  platform::WriteMessageToStandardError(message);
+  return 1;
+}
 
 // The exit's steps. They wait for the workers, so they must not run inside
 // the event loop of a box that a worker waits for: while boxes are open (they
@@ -155,11 +175,9 @@ void RunExitSteps() {
   // is still inside it.
   const bool load_ended = databaseLoadThread.WaitProcessingEventsFor(kLoadEndWait);
   if (load_ended) NameDatabase.CloseDatabase();
-  if (!SaveSettings()) {
-    ShowMessage(kSettingsNotSaved + platform::PathForDisplay(configFilePath), platform::kMbOk | platform::kMbIconWarning, "提示");
-  }
-  if (!load_ended) platform::EndProcessNow(0);
-  QCoreApplication::exit(0);
+  const int exit_code = SaveSettings() ? 0 : SaySettingsNotSaved();
+  if (!load_ended) platform::EndProcessNow(exit_code);
+  QCoreApplication::exit(exit_code);
 }
 
 }  // namespace
@@ -179,11 +197,22 @@ void OnMainWindowDestroying() {
   RunExitSteps();
 }
 
+void OnTerminationRequested() {
+  exitAskedBySignal = true;
+  // An exit under way may be showing its own box: it closes as answered.
+  if (ExitSequenceStarted()) {
+    platform::DismissMessageBoxes();
+    return;
+  }
+  OnMainWindowDestroying();
+}
+
 bool ExitStepsPending() { return exitStepsPending; }
 
 void ResetMainWindowLifeState() {
   startupRefused = false;
   SetExitSequenceStarted(false);
   exitStepsPending = false;
+  exitAskedBySignal = false;
   platform::ShowWorkerMessageBoxesAgain();
 }

@@ -22,21 +22,29 @@ bool EnsureSingleInstance();
 // waiting window, the hidden birth-chart and candidate windows, the date
 // lists, the first birth chart, the settings from config.dat, the database
 // load thread; enables 按钮_起名 at its end. From then on SIGTERM, SIGHUP and
-// SIGINT run the exit sequence (a second one ends the program at once).
+// SIGINT run OnTerminationRequested (a second one ends the program at once).
 void OnMainWindowCreated();
 
 // The destroy event of TalvoRarUzuMain (and the menu item 退出程序): ends an
 // active run, waits for the database load, closes NameDatabase, writes the
-// inputs and the candidate list to config.dat (saying so, with the file's
-// path, when they could not be saved) and ends the program. A load that has
-// not ended within a few seconds is left running: NameDatabase stays open
-// under it, and the process ends with exit code 0 right after config.dat is
-// written, without its exit handlers. Runs once; a
+// inputs and the candidate list to config.dat (saying so in a box, with the
+// file's path, when they could not be saved) and ends the program with exit
+// code 0. A load that has not ended within a few seconds is left running:
+// NameDatabase stays open under it, and the process ends right after
+// config.dat is written, without its exit handlers. Runs once; a
 // refused second instance never runs it. Open message boxes are closed first
 // as if answered with their default button, and boxes that workers ask for
 // from then on are answered so, unseen; while a box's loop is still to return
 // the steps run later, from the loop outside it (ExitStepsPending).
 void OnMainWindowDestroying();
+
+// SIGTERM, SIGHUP or SIGINT (routed here from the end of start-up on): runs
+// the exit sequence as OnMainWindowDestroying does, but nobody is taken to be
+// there to answer a box. Settings that cannot be saved are then reported on
+// standard error, not in a box, and the program ends with exit code 1. A
+// signal that comes while the exit is already under way closes its open
+// boxes as answered (the same report and code follow).
+void OnTerminationRequested();
 
 // True while the exit sequence has begun but its steps still wait for open
 // boxes to return: the main window must stay until the steps have run.
