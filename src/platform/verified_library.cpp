@@ -14,6 +14,7 @@
 #include <mutex>
 
 #include "platform/native_path.h"
+#include "platform/whole_file.h"
 
 namespace platform {
 namespace {
@@ -59,16 +60,7 @@ int SealedFileOf(const std::string& sha256, const std::string& name, const std::
   if (known != sealed_files.end()) return known->second;
   const int fd = memfd_create(name.c_str(), MFD_CLOEXEC | MFD_ALLOW_SEALING);
   if (fd < 0) return -1;
-  bool written = true;
-  for (size_t done = 0; written && done < bytes.size();) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n > 0) {
-      done += static_cast<size_t>(n);
-    } else if (n == 0 || errno != EINTR) {
-      written = false;
-    }
-  }
-  if (!written || fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
+  if (!WriteAll(fd, bytes) || fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
     close(fd);
     return -1;
   }

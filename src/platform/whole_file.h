@@ -20,6 +20,10 @@ enum class FileRead {
 // result is kRead.
 FileRead ReadWholeFile(const std::string& path, std::string* content);
 
+// Writes all of `bytes` to the open file `fd`, going on after a write that a
+// signal interrupted; false when a write fails.
+bool WriteAll(int fd, std::string_view bytes);
+
 // Writes `bytes` to a new file beside `path`, flushes it to the disk and
 // renames it over `path`; a symbolic link is followed to the file it names,
 // which is the one replaced, and the new file keeps the old one's mode. True
