@@ -143,7 +143,10 @@ TEST(CandidateRecord, EncodesAndDecodes) {
   EXPECT_EQ(rows[1][0], "");
   EXPECT_EQ(rows[2][0], "B");
   // A trail byte equal to "|" does not split.
-  EXPECT_EQ(SplitAtCharacter("\xB0\x7C|x|", '|'), (std::vector<std::string>{"\xB0\x7C", "x"}));
+  rows = DecodeCandidateRecords("\xB0\x7C|x|");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][0], "\xB0\x7C");
+  EXPECT_EQ(rows[1][0], "x");
 }
 
 // Every column is written as the name is: a line break of any kind becomes

@@ -1,25 +1,5 @@
 #include "ui/main_window/candidate_record.h"
 
-#include "frame/text_spaces.h"
-
-std::vector<std::string> SplitAtCharacter(const std::string& text, char separator) {
-  std::vector<std::string> pieces;
-  std::string piece;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (CharacterLengthAt(text, i) == 2) {
-      piece.append(text, i, 2);
-      ++i;
-    } else if (text[i] == separator) {
-      pieces.push_back(piece);
-      piece.clear();
-    } else {
-      piece.push_back(text[i]);
-    }
-  }
-  if (!piece.empty()) pieces.push_back(piece);
-  return pieces;
-}
-
 namespace {
 
 // Appends `text` with each CR LF, and any lone CR or LF, as one space.
@@ -56,7 +36,7 @@ std::vector<CandidateFields> DecodeCandidateRecords(const std::string& value) {
 
 void ForEachCandidateRecord(std::string_view value, const std::function<void(const CandidateFields&)>& visit) {
   // One walk over the value as it reads with every space as CR LF, taking
-  // characters as SplitAtCharacter does: at "|" a record ends (an empty last
+  // characters as CharacterLengthAt does: at "|" a record ends (an empty last
   // one is dropped), at ";" a field.
   size_t at = 0;
   bool line_feed_due = false;  // the LF of a space's CR LF

@@ -15,12 +15,6 @@
 
 using CandidateFields = std::array<std::string, 7>;  // columns 1 to 7
 
-// Splits `text` at every `separator` byte that starts a character (a byte of
-// 0x80 or above and the byte after it form one character, so a trail byte
-// equal to the separator does not split). A trailing empty piece is dropped;
-// "" gives no piece.
-std::vector<std::string> SplitAtCharacter(const std::string& text, char separator);
-
 // The record of one row given its columns 1 to 7.
 std::string EncodeCandidateRecord(const CandidateFields& fields);
 
@@ -28,8 +22,11 @@ std::string EncodeCandidateRecord(const CandidateFields& fields);
 void AppendCandidateRecord(const CandidateFields& fields, std::string* records);
 
 // The rows of a stored value: every space becomes CR LF, the value is split
-// at "|" and each piece at ";" (as SplitAtCharacter splits), keeping exactly
-// seven fields (further ones dropped, missing ones "").
+// at "|" and each piece at ";", keeping exactly seven fields (further ones
+// dropped, missing ones ""). A split happens only at a byte that starts a
+// character (a byte of 0x80 or above and the byte after it form one
+// character, so a trail byte equal to "|" or ";" does not split); a trailing
+// empty record is dropped.
 std::vector<CandidateFields> DecodeCandidateRecords(const std::string& value);
 
 // As DecodeCandidateRecords, handing each row to `visit` as soon as it is
