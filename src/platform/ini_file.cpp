@@ -50,47 +50,36 @@ bool SectionOf(std::string_view line, std::string_view* name) {
   return true;
 }
 
-// Whether `line` is an entry ("key=value", no comment) whose key, the text
-// before its first "=" without the blanks around it, is `key`; `*value`
-// (when given) is then the text after that "=", without its blanks.
+// Whether `line` is an entry ("key=value") of `key`, a name as IniDocument
+// takes it (no "=", no blank at either end, no ";" first): the key stands at
+// the line's first non-blank byte, with nothing but blanks between it and the
+// "=". (So a comment is no entry, and a line of another key is told at its
+// first bytes, however long it is.) `*value` (when given) is then the text
+// after that "=", without its blanks.
 bool IsEntryOf(std::string_view line, std::string_view key, std::string_view* value) {
   const size_t first = FirstNonBlank(line);
-  if (first == line.size() || line[first] == ';') return false;
-  size_t equals = 0;
-  if (key.find('=') == std::string_view::npos && Trim(key).size() == key.size()) {
-    // Such a key can only stand at the line's first non-blank byte, with
-    // nothing but blanks between it and the "=": a line of another key is
-    // told at its first bytes, however long it is.
-    if (line.size() - first < key.size() || !SameName(line.substr(first, key.size()), key)) return false;
-    equals = first + key.size();
-    equals += FirstNonBlank(line.substr(equals));
-    if (equals == line.size() || line[equals] != '=') return false;
-  } else {
-    equals = line.find('=');
-    if (equals == std::string_view::npos || !SameName(Trim(line.substr(0, equals)), key)) return false;
-  }
+  if (line.size() - first < key.size() || !SameName(line.substr(first, key.size()), key)) return false;
+  size_t equals = first + key.size();
+  equals += FirstNonBlank(line.substr(equals));
+  if (equals == line.size() || line[equals] != '=') return false;
   if (value != nullptr) *value = Trim(line.substr(equals + 1));
   return true;
 }
 
-// `text` as the lines it is read back as, each ending in CR LF: a LF without
-// a CR before it gets one. (A CR before a LF belongs to the line end.)
+// `text`, whole lines each ending in LF, as the lines it is read back as,
+// each ending in CR LF: a LF without a CR before it gets one. (A CR before a
+// LF belongs to the line end.)
 std::string AsLines(std::string text) {
   size_t bare = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) ++bare;
   }
-  const bool ends_open = !text.empty() && text.back() != '\n';
-  if (bare == 0 && !ends_open) return text;
+  if (bare == 0) return text;
   std::string lines;
-  lines.reserve(text.size() + bare + 2);
+  lines.reserve(text.size() + bare);
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) lines.push_back('\r');
     lines.push_back(text[i]);
-  }
-  if (ends_open) {
-    if (lines.back() == '\r') lines.pop_back();  // a CR before the end belongs to the line end
-    lines.append("\r\n");
   }
   return lines;
 }
@@ -192,7 +181,7 @@ void IniDocument::Replace(const LinePlace& place, std::string lines) {
 void IniDocument::SetValue(const std::string& section, const std::string& key, std::string value) {
   // The lines the written entry is read back as: a line break inside the
   // value starts a line of its own. (The value's own buffer becomes the
-  // entry's.)
+  // entry's, unless a LF in it needs a CR.)
   std::string entry = std::move(value);
   entry.insert(0, key + "=");
   entry.append("\r\n");

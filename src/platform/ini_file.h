@@ -4,7 +4,9 @@
 //
 // Sections and keys are matched without regard to the case of A-Z; spaces and
 // tabs around names and values are ignored; a value enclosed in one pair of
-// matching quotes loses them when read.
+// matching quotes loses them when read. A key asked for or set is a name of
+// one or more bytes that holds no "=", has no space or tab at either end and
+// does not begin with ";" (the program's keys are fixed names of this kind).
 #pragma once
 
 #include <cstddef>
@@ -63,8 +65,11 @@ class IniDocument {
 
   // Sets `key` of `section` to `value`: an existing key line is replaced in
   // place; a new key is added after the last entry of its section; a new
-  // section is appended at the end. (A long value is best handed over with
-  // std::move: the document keeps it without a copy.)
+  // section is appended at the end. (Handing a long value over with
+  // std::move spares one copy of it. The entry's line, made from it, is then
+  // kept as it is when it takes the place of a line of the file as read or
+  // comes after one; a line that goes among lines set before, or into a new
+  // section, is copied there.)
   void SetValue(const std::string& section, const std::string& key, std::string value);
 
   // The file's bytes: every line followed by CR LF.

@@ -33,9 +33,10 @@ TEST_F(IniFileTest, MissingFileSectionOrKeyReadsAsDefault) {
 
 TEST_F(IniFileTest, ReadsTheWindowsWay) {
   Put(Path(),
-      "; comment\n[Settings]\nName = two words  \nQuoted=\"  kept  \"\n"
-      "[设置]\r\n姓氏=欧阳\r\n名字记录=张 三;1;2|\r\n");
+      "; comment\n[Settings]\nNames=no\nName 2=no\nName = two words  \nQuoted=\"  kept  \"\n"
+      "[设置]\r\n姓氏2=李\r\n姓氏 名=王\r\n姓氏=欧阳\r\n名字记录=张 三;1;2|\r\n");
   const platform::IniDocument document = Read();
+  // A key that begins with the one asked for is another key.
   EXPECT_EQ(document.Value("settings", "NAME"), "two words");
   EXPECT_EQ(document.Value("Settings", "Quoted"), "  kept  ");
   EXPECT_EQ(document.Value("设置", "姓氏"), "欧阳");
@@ -100,6 +101,9 @@ TEST_F(IniFileTest, SetValuesChangeOnlyTheirLinesAndReadBackAtOnce) {
       {"[s]\r\nk=1\r\n\r\n[t]\r\nx=1", {{"s", "n", "3"}, {"T", "X", "2"}},
        "[s]\r\nk=1\r\nn=3\r\n\r\n[t]\r\nX=2\r\n"},
       {"a\r", {{"s", "k", "v"}}, "a\r\n[s]\r\nk=v\r\n"},
+      // Keys that begin with the key set are other keys.
+      {"[s]\nkk=1\nk x=2\nk =3\n", {{"s", "k", "4"}, {"s", "kk", "5"}}, "[s]\r\nkk=5\r\nk x=2\r\nk=4\r\n"},
+      {"[s]\nkk=1\n", {{"s", "k", "2"}}, "[s]\r\nkk=1\r\nk=2\r\n"},
       {"[s]\r\nk=1\r\nz=9\r\n",
        {{"s", "k", "2"}, {"s", "n", "3"}, {"s", "k", "4"}, {"s", "n", "5"}, {"s", "m", "6"}, {"s", "z", "\"q\""}},
        "[s]\r\nk=4\r\nz=\"q\"\r\nn=5\r\nm=6\r\n"},

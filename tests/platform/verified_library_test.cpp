@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "platform/verified_library.h"
+#include "support/thread_deadline.h"
 #include "test_files.h"
 
 namespace {
@@ -125,6 +126,9 @@ TEST_F(VerifiedLibraryTest, EveryOtherFileIsRefusedWithoutWaitingOnIt) {
       {"empty", [](const std::string& path) { Put(path, ""); }},
       {"text", [](const std::string& path) { Put(path, "not a library\n"); }},
       {"another library", [](const std::string& path) { Put(path, Slurp(NAMESMITH_TEST_MARKER_LIBRARY)); }},
+      // Loaded, it would stop the load for ever.
+      {"a library whose constructor never returns",
+       [](const std::string& path) { Put(path, Slurp(NAMESMITH_TEST_STUCK_LIBRARY)); }},
       {"cut inside its ELF header", [this](const std::string& path) { Put(path, engine_.substr(0, 40)); }},
       {"cut after its headers", [this](const std::string& path) { Put(path, engine_.substr(0, 4096)); }},
       {"cut in half", [this](const std::string& path) { Put(path, engine_.substr(0, engine_.size() / 2)); }},
@@ -137,7 +141,7 @@ TEST_F(VerifiedLibraryTest, EveryOtherFileIsRefusedWithoutWaitingOnIt) {
        damaged([load](std::string& b) {
          PutField<uint64_t>(b, load + offsetof(Elf64_Phdr, p_offset), ~uint64_t{0} - 4);
        })},
-      // Damage to code shows only when that code runs.
+      // Bytes that the dynamic loader would load without a word.
       {"a code byte altered", damaged([](std::string& b) { b[367894] = static_cast<char>(188); })},
       {"the last byte altered", damaged([](std::string& b) { b.back() ^= 1; })},
       {"a FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
@@ -152,11 +156,12 @@ TEST_F(VerifiedLibraryTest, EveryOtherFileIsRefusedWithoutWaitingOnIt) {
     c.plant(path);
     std::future<platform::LibraryHandle> loaded =
         std::async(std::launch::async, [&] { return platform::LoadVerifiedLibrary(path, digest_); });
-    if (loaded.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    if (loaded.wait_for(kThreadEndDeadline) != std::future_status::ready) {
+      ADD_FAILURE() << "the load waits on the file";
       // Let an open that waits for a writer go on.
       const int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK);
       if (writer >= 0) close(writer);
-      ADD_FAILURE() << "the load waits on the file";
+      AwaitOrLeave(loaded, kThreadEndDeadline, "the load never ends");
     }
     platform::LibraryHandle library = loaded.get();
     EXPECT_EQ(library, nullptr);

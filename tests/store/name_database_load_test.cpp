@@ -30,6 +30,7 @@
 #include "store/sqlite_database.h"
 #include "store/name_database_schema.h"
 #include "support/fixture_db.h"
+#include "support/thread_deadline.h"
 
 namespace {
 
@@ -265,23 +266,28 @@ TEST_F(LoadTest, FailuresShowTheirBoxAndLeaveNoData) {
 }
 
 // Runs LoadNameDatabase on a thread of its own. False when it has not
-// returned within `seconds`; `release` (when given) is then called and must
-// let it return.
-bool LoadEndsWithin(int seconds, const std::function<void()>& release) {
+// returned within `deadline`; `release` (when given) is then called to let
+// it return. A load that has not returned within `deadline` after that
+// fails the test and ends the test binary (see thread_deadline.h).
+bool LoadEndsWithin(std::chrono::seconds deadline, const std::function<void()>& release) {
   std::packaged_task<void()> task(LoadNameDatabase);
   std::future<void> done = task.get_future();
   std::thread load(std::move(task));
-  const bool ended = done.wait_for(std::chrono::seconds(seconds)) == std::future_status::ready;
-  if (!ended && release) release();
+  const bool ended = done.wait_for(deadline) == std::future_status::ready;
+  if (!ended) {
+    if (release) release();
+    AwaitOrLeave(done, deadline, "the load never ends");
+  }
   load.join();
   return ended;
 }
 
 // data/libsqlcipher.so is any other file than the engine the build placed:
 // a copy altered anywhere (damage to its code shows only when that code
-// runs, long after the library loaded), cut or grown, another library, or
-// no plain file at all. Each one is the engine missing: the load says so,
-// runs none of the file's code and neither crashes nor stops.
+// runs, long after the library loaded), cut or grown, another library (one
+// whose constructor never returns among them), or no plain file at all.
+// Each one is the engine missing: the load says so, runs none of the file's
+// code and neither crashes nor stops.
 TEST_F(LoadTest, AnyFileButTheBuiltEngineIsTheEngineMissing) {
   const std::string engine = ReadFile(NAMESMITH_TEST_ENGINE);
   ASSERT_GT(engine.size(), 367894u);
@@ -312,6 +318,9 @@ TEST_F(LoadTest, AnyFileButTheBuiltEngineIsTheEngineMissing) {
        nullptr},
       {"another library",
        [](const std::string& path) { std::filesystem::copy_file(NAMESMITH_TEST_MARKER_LIBRARY, path); }, nullptr},
+      // Loaded, it would stop the load for ever.
+      {"a library whose constructor never returns",
+       [](const std::string& path) { std::filesystem::copy_file(NAMESMITH_TEST_STUCK_LIBRARY, path); }, nullptr},
       {"one byte appended", write(engine + '\0'), nullptr},
       {"the last byte cut", write(engine.substr(0, engine.size() - 1)), nullptr},
       {"code byte 367894 set to 188", write(altered(367894, 188)), nullptr},
@@ -337,7 +346,7 @@ TEST_F(LoadTest, AnyFileButTheBuiltEngineIsTheEngineMissing) {
     const std::string path = platform::NativePath(dir.DataPath("libsqlcipher.so"));
     c.plant(path);
     const size_t before = Boxes().size();
-    EXPECT_TRUE(LoadEndsWithin(10, [&] {
+    EXPECT_TRUE(LoadEndsWithin(kThreadEndDeadline, [&] {
       if (c.release) c.release(path);
     })) << "the load waits on the file";
     const std::vector<SeenBox> boxes = Boxes();

@@ -69,21 +69,6 @@ bool WaitForStartUp(pid_t* pid, int seconds) {
   return false;
 }
 
-std::vector<pid_t> ProcessesRunning(const std::string& program) {
-  std::vector<pid_t> found;
-  std::error_code failed;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc", failed)) {
-    const std::string name = entry.path().filename().string();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    const pid_t pid = static_cast<pid_t>(std::stol(name));
-    if (pid == getpid()) continue;
-    std::error_code unreadable;
-    const std::filesystem::path exe = std::filesystem::read_symlink(entry.path() / "exe", unreadable);
-    if (!unreadable && exe == program) found.push_back(pid);
-  }
-  return found;
-}
-
 ChildGuard::~ChildGuard() {
   if (*pid_ <= 0) return;
   kill(*pid_, SIGKILL);

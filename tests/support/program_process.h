@@ -24,10 +24,6 @@ bool WaitForEnd(pid_t pid, int seconds, int* status);
 // starting.
 bool WaitForStartUp(pid_t* pid, int seconds);
 
-// The processes (but this one) that run the program file at `program`, by
-// pid: a copy started with StartProgramCopy and anything it left running.
-std::vector<pid_t> ProcessesRunning(const std::string& program);
-
 // Kills and reaps process `*pid` at the end of the scope unless `*pid` is 0
 // by then.
 class ChildGuard {

@@ -128,6 +128,9 @@ void YieldCountingForms::PostStatusText(const std::string& w, const std::string&
 std::vector<std::string> YieldCountingForms::ListGetColumn(const std::string& w, const std::string& l, int column) {
   return inner_->ListGetColumn(w, l, column);
 }
+forms::Cells YieldCountingForms::ListGetRow(const std::string& w, const std::string& l, int row, int columns) {
+  return inner_->ListGetRow(w, l, row, columns);
+}
 void YieldCountingForms::ListSetColumn(const std::string& w, const std::string& l, int column,
                                        const std::vector<std::string>& texts) {
   inner_->ListSetColumn(w, l, column, texts);

@@ -59,6 +59,7 @@ class YieldCountingForms : public forms::Backend {
                      const std::function<bool()>& wanted) override;
   void PostStatusText(const std::string& w, const std::string& c, int part, const std::string& text) override;
   std::vector<std::string> ListGetColumn(const std::string& w, const std::string& l, int column) override;
+  forms::Cells ListGetRow(const std::string& w, const std::string& l, int row, int columns) override;
   void ListSetColumn(const std::string& w, const std::string& l, int column,
                      const std::vector<std::string>& texts) override;
   void ListSetAllItemData(const std::string& w, const std::string& l, const std::vector<int64_t>& data) override;

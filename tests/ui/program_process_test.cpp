@@ -83,35 +83,6 @@ TEST_P(ProgramProcessTest, KillEndsTheProgramWhileTheLoadRunsAQueryThatNeverRetu
   EXPECT_EQ(ReadConfig(), kSavedSettings);
 }
 
-// data/libsqlcipher.so is a library whose constructor never returns. A kill
-// right after the start-up ends the program within seconds, and no process
-// of the program is left behind.
-TEST_P(ProgramProcessTest, KillEndsTheProgramWhoseEngineLibraryNeverLoadsAndLeavesNoProcess) {
-  std::filesystem::remove(DataPath("libsqlcipher.so"));
-  std::filesystem::copy_file(NAMESMITH_TEST_STUCK_LIBRARY, DataPath("libsqlcipher.so"));
-  WriteConfig(kStoredSettings);
-  pid_t pid = Start();
-  ChildGuard guard(&pid);
-  ASSERT_GT(pid, 0);
-  ASSERT_TRUE(WaitForStartUp(&pid, 30)) << "the program did not finish its start-up";
-  ASSERT_EQ(kill(pid, SIGTERM), 0);
-  int status = 0;
-  const bool ended = WaitForEnd(pid, 10, &status);
-  EXPECT_TRUE(ended) << "the program waits for the library";
-  if (ended) {
-    pid = 0;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(ReadConfig(), kSavedSettings);
-  } else {
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    pid = 0;
-  }
-  const std::vector<pid_t> left = ProcessesRunning(program_dir_ + "/namesmith");
-  EXPECT_TRUE(left.empty()) << left.size() << " processes of the program are left";
-  for (pid_t process : left) kill(process, SIGKILL);
-}
-
 INSTANTIATE_TEST_SUITE_P(Folders, ProgramProcessTest, ::testing::Values("", "s\xC3\xB8ren \xEA\xB9\x80"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            return std::string(*info.param == '\0' ? "TemporaryFolder" : "ForeignName");

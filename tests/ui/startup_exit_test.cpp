@@ -63,7 +63,9 @@ TEST_F(MainWindowTest, FirstStartWithoutSettingsFile) {
 }
 
 TEST_F(MainWindowTest, RestoresEachKeyByItsRule) {
-  WriteConfig("[设置]\r\n姓氏=欧阳\r\n性别=1\r\n名字个数=1\r\n组合的字=圣诚\r\n英文名字=Tom\r\n");
+  // Keys that begin with the program's keys are other keys.
+  WriteConfig("[设置]\r\n姓氏2=李\r\n性别x=0\r\n名字个数 2=0\r\n组合的字们=杰\r\n英文名字s=Tim\r\n"
+              "姓氏=欧阳\r\n性别=1\r\n名字个数=1\r\n组合的字=圣诚\r\n英文名字=Tom\r\n");
   LoadStartWindow();
   EXPECT_EQ(forms::GetText(Main(), "编辑框_姓氏"), "欧阳");
   EXPECT_EQ(forms::GetText(Main(), "组合框_性别"), "女");
@@ -88,7 +90,8 @@ TEST_F(MainWindowTest, RestoresEachKeyByItsRule) {
 }
 
 TEST_F(MainWindowTest, RestoresTheCandidateRecords) {
-  WriteConfig("[设置]\r\n名字记录=A;1;2;3;4;5;6|B;1|张 三丰;20;25;火金;1,2,3,4,5;金金金;95|\r\n");
+  WriteConfig("[设置]\r\n名字记录2=C;1|\r\n"
+              "名字记录=A;1;2;3;4;5;6|B;1|张 三丰;20;25;火金;1,2,3,4,5;金金金;95|\r\n");
   LoadStartWindow();
   ASSERT_EQ(forms::ListRowCount(Candidates(), CandidateList()), 3);
   const std::vector<std::vector<std::string>> expected = {
@@ -243,7 +246,14 @@ INSTANTIATE_TEST_SUITE_P(
                          "英文名字=Tom\r\n" + kWrittenRecords + "[设置]\r\n性别=0\r\n"},
         WrittenBytesCase{"lone_cr_and_mixed_line_ends", "[设置]\r\n性别=0\n\ra=b\r\r\nc\r\n",
                          "[设置]\r\n性别=1\r\n\ra=b\r\r\nc\r\n姓氏=欧阳\r\n名字个数=0\r\n组合的字=圣诚\r\n"
-                         "英文名字=Tom\r\n" + kWrittenRecords}),
+                         "英文名字=Tom\r\n" + kWrittenRecords},
+        // Keys that begin with the program's keys are other keys: each stays,
+        // and the program's own are added.
+        WrittenBytesCase{"keys_that_extend_the_programs_keys",
+                         "[设置]\r\n姓氏2=李\r\n性别 x=1\r\n名字个数们=1\r\n组合的字x=圣\r\n英文名字2=Tim\r\n"
+                         "名字记录旧=旧|\r\n",
+                         "[设置]\r\n姓氏2=李\r\n性别 x=1\r\n名字个数们=1\r\n组合的字x=圣\r\n英文名字2=Tim\r\n"
+                         "名字记录旧=旧|\r\n" + kWrittenKeys + kWrittenRecords}),
     [](const ::testing::TestParamInfo<WrittenBytesCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, NulByteInACandidateFieldIsKept) {

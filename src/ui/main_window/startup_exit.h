@@ -29,7 +29,9 @@ void OnMainWindowCreated();
 // active run, waits for the database load, closes NameDatabase, writes the
 // inputs and the candidate list to config.dat (saying so in a box, with the
 // file's path, when they could not be saved) and ends the program with exit
-// code 0. A load that has not ended within a few seconds is left running:
+// code 0, or 1 when the settings could not be saved and a signal closed that
+// box (see OnTerminationRequested). A load that has not ended within a few
+// seconds is left running:
 // NameDatabase stays open under it, and the process ends right after
 // config.dat is written, without its exit handlers. Runs once; a
 // refused second instance never runs it. Open message boxes are closed first
