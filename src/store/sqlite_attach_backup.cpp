@@ -34,14 +34,14 @@ std::string BlobLiteral(const std::string& bytes) {
 
 void SqliteDatabase::Interrupt() {
   Guard guard(lock_);
-  if (api_.interrupt != nullptr && connection_ != nullptr) api_.interrupt(connection_);
+  if (guard.held() && api_.interrupt != nullptr && connection_ != nullptr) api_.interrupt(connection_);
 }
 
 bool SqliteDatabase::Vacuum(std::string* error) { return Execute("VACUUM", error); }
 
 int SqliteDatabase::Changes() {
   Guard guard(lock_);
-  if (api_.changes == nullptr || connection_ == nullptr) return 0;
+  if (!guard.held() || api_.changes == nullptr || connection_ == nullptr) return 0;
   return api_.changes(connection_);
 }
 
@@ -65,7 +65,7 @@ bool SqliteDatabase::DetachDatabase(const std::string& alias, std::string* error
 bool SqliteDatabase::BackupToFile(const std::string& file, const BackupProgress& progress, const std::string& schema) {
   Guard guard(lock_);
   const SqliteEngineApi& api = api_;
-  if (connection_ == nullptr || api.open == nullptr || api.close == nullptr || api.backup_init == nullptr ||
+  if (!guard.held() || connection_ == nullptr || api.open == nullptr || api.close == nullptr || api.backup_init == nullptr ||
       api.backup_step == nullptr || api.backup_remaining == nullptr || api.backup_pagecount == nullptr ||
       api.backup_finish == nullptr || api.sleep == nullptr)
     return false;

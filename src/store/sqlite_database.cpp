@@ -32,12 +32,12 @@ bool SqliteDatabase::LoadEngine(const std::string& path) {
 
 EngineConnection SqliteDatabase::GetHandle() {
   Guard guard(lock_);
-  return connection_;
+  return guard.held() ? connection_ : nullptr;
 }
 
 bool SqliteDatabase::AttachHandle(EngineConnection handle, std::string* engine_path) {
   Guard guard(lock_);
-  if (handle == nullptr) return false;
+  if (!guard.held() || handle == nullptr) return false;
   std::string path = engine_path != nullptr ? *engine_path : std::string();
   if (path.empty()) {
     path = DefaultEnginePath();
@@ -51,7 +51,7 @@ bool SqliteDatabase::AttachHandle(EngineConnection handle, std::string* engine_p
 bool SqliteDatabase::OpenDatabase(const std::string& file, const std::string& key, bool create,
                                   const std::string& engine_path) {
   Guard guard(lock_);
-  if (!LoadEngine(engine_path.empty() ? DefaultEnginePath() : engine_path)) return false;
+  if (!guard.held() || !LoadEngine(engine_path.empty() ? DefaultEnginePath() : engine_path)) return false;
   if (api_.open_v2 == nullptr) return false;
   const std::string name = platform::NativePath(file.empty() ? std::string(":memory:") : file);
   int flags = create ? (kOpenReadWrite | kOpenCreate) : kOpenReadWrite;
@@ -63,7 +63,7 @@ bool SqliteDatabase::OpenDatabase(const std::string& file, const std::string& ke
 
 bool SqliteDatabase::CloseDatabase() {
   Guard guard(lock_);
-  if (connection_ == nullptr) return false;
+  if (!guard.held() || connection_ == nullptr) return false;
   int rc = api_.close != nullptr ? api_.close(connection_) : kSqliteError;
   connection_ = nullptr;
   platform::FreeLibraryHandle(engine_module_);
@@ -74,32 +74,32 @@ bool SqliteDatabase::CloseDatabase() {
 
 bool SqliteDatabase::Rekey(const std::string& key) {
   Guard guard(lock_);
-  if (api_.rekey == nullptr || connection_ == nullptr) return false;
+  if (!guard.held() || api_.rekey == nullptr || connection_ == nullptr) return false;
   return api_.rekey(connection_, key.data(), static_cast<int>(key.size())) == kSqliteOk;
 }
 
 int SqliteDatabase::ErrorCode() {
   Guard guard(lock_);
-  if (api_.errcode == nullptr || connection_ == nullptr) return 0;
+  if (!guard.held() || api_.errcode == nullptr || connection_ == nullptr) return 0;
   return api_.errcode(connection_);
 }
 
 std::string SqliteDatabase::ErrorMessage() {
   Guard guard(lock_);
-  if (api_.errmsg == nullptr || connection_ == nullptr) return std::string();
+  if (!guard.held() || api_.errmsg == nullptr || connection_ == nullptr) return std::string();
   return FromEngine(api_.errmsg(connection_));
 }
 
 std::string SqliteDatabase::LibraryVersion() {
   Guard guard(lock_);
-  if (api_.libversion == nullptr) return std::string();
+  if (!guard.held() || api_.libversion == nullptr) return std::string();
   const char* version = api_.libversion();
   return version != nullptr ? std::string(version) : std::string();
 }
 
 bool SqliteDatabase::SetBusyTimeout(int milliseconds) {
   Guard guard(lock_);
-  if (api_.busy_timeout == nullptr || connection_ == nullptr) return false;
+  if (!guard.held() || api_.busy_timeout == nullptr || connection_ == nullptr) return false;
   return api_.busy_timeout(connection_, milliseconds) == kSqliteOk;
 }
 
@@ -107,7 +107,7 @@ bool SqliteDatabase::SetBusyTimeout(int milliseconds) {
 
 Statement SqliteDatabase::Prepare(const std::string& sql) {
   Guard guard(lock_);
-  if (api_.prepare_v2 == nullptr || connection_ == nullptr) return nullptr;
+  if (!guard.held() || api_.prepare_v2 == nullptr || connection_ == nullptr) return nullptr;
   ByteArray utf8 = GbkToUtf8(sql);
   void* stmt = nullptr;
   if (api_.prepare_v2(connection_, utf8.c_str(), -1, &stmt, nullptr) != kSqliteOk) {
@@ -119,25 +119,25 @@ Statement SqliteDatabase::Prepare(const std::string& sql) {
 
 std::string SqliteDatabase::StatementSql(Statement stmt) {
   Guard guard(lock_);
-  if (api_.sql == nullptr || stmt == nullptr) return std::string();
+  if (!guard.held() || api_.sql == nullptr || stmt == nullptr) return std::string();
   return FromEngine(api_.sql(stmt));
 }
 
 bool SqliteDatabase::BindBlob(Statement stmt, int index, const ByteArray& bytes) {
   Guard guard(lock_);
-  if (api_.bind_blob == nullptr || stmt == nullptr) return false;
+  if (!guard.held() || api_.bind_blob == nullptr || stmt == nullptr) return false;
   return api_.bind_blob(stmt, index, bytes.data(), static_cast<int>(bytes.size()), kTransient) == kSqliteOk;
 }
 
 bool SqliteDatabase::ClearBindings(Statement stmt) {
   Guard guard(lock_);
-  if (api_.clear_bindings == nullptr || stmt == nullptr) return false;
+  if (!guard.held() || api_.clear_bindings == nullptr || stmt == nullptr) return false;
   return api_.clear_bindings(stmt) == kSqliteOk;
 }
 
 int SqliteDatabase::Step(Statement stmt) {
   Guard guard(lock_);
-  if (api_.step == nullptr || stmt == nullptr) return kSqliteError;
+  if (!guard.held() || api_.step == nullptr || stmt == nullptr) return kSqliteError;
   return api_.step(stmt);
 }
 
@@ -145,7 +145,7 @@ bool SqliteDatabase::Execute(const std::string& sql, std::string* error) { retur
 
 bool SqliteDatabase::ExecuteUtf8(const ByteArray& utf8, std::string* error) {
   Guard guard(lock_);
-  if (api_.exec == nullptr || connection_ == nullptr) return false;
+  if (!guard.held() || api_.exec == nullptr || connection_ == nullptr) return false;
   char* message = nullptr;
   int rc = api_.exec(connection_, utf8.c_str(), nullptr, nullptr, &message);
   if (error != nullptr) *error = FromEngine(message);
@@ -180,7 +180,7 @@ Statement SqliteDatabase::PrepareBound(const std::string& sql, const std::vector
 
 Statement SqliteDatabase::Query(const std::string& sql, const std::vector<SqlValue>& values) {
   Guard guard(lock_);
-  if (api_.prepare_v2 == nullptr || connection_ == nullptr || sql.empty()) return nullptr;
+  if (!guard.held() || api_.prepare_v2 == nullptr || connection_ == nullptr || sql.empty()) return nullptr;
   ByteArray utf8 = GbkToUtf8(sql);
   void* stmt = nullptr;
   int rc = api_.prepare_v2(connection_, utf8.c_str(), static_cast<int>(utf8.size()), &stmt, nullptr);
@@ -196,7 +196,7 @@ Statement SqliteDatabase::Query(const std::string& sql, const std::vector<SqlVal
 bool SqliteDatabase::GetTable(const std::string& sql, TextTable* table, int* rows, int* columns,
                               std::string* error) {
   Guard guard(lock_);
-  if (api_.get_table == nullptr || api_.free_table == nullptr || connection_ == nullptr) return false;
+  if (!guard.held() || api_.get_table == nullptr || api_.free_table == nullptr || connection_ == nullptr) return false;
   ByteArray utf8 = GbkToUtf8(sql);
   char** result = nullptr;
   int row_count = 0;
@@ -224,18 +224,18 @@ bool SqliteDatabase::GetTable(const std::string& sql, TextTable* table, int* row
 
 bool SqliteDatabase::Finalize(Statement stmt) {
   Guard guard(lock_);
-  if (api_.finalize == nullptr || stmt == nullptr) return false;
+  if (!guard.held() || api_.finalize == nullptr || stmt == nullptr) return false;
   return api_.finalize(stmt) == kSqliteOk;
 }
 
 bool SqliteDatabase::Reset(Statement stmt) {
   Guard guard(lock_);
-  if (api_.reset == nullptr || stmt == nullptr) return false;
+  if (!guard.held() || api_.reset == nullptr || stmt == nullptr) return false;
   return api_.reset(stmt) == kSqliteOk;
 }
 
 bool SqliteDatabase::NextRow(Statement stmt) {
   Guard guard(lock_);
-  if (api_.step == nullptr || stmt == nullptr) return false;
+  if (!guard.held() || api_.step == nullptr || stmt == nullptr) return false;
   return api_.step(stmt) == kSqliteRow;
 }

@@ -11,20 +11,25 @@
 // system names them, see platform/native_path.h). Every
 // operation holds the object's recursive lock for its whole duration, so one
 // object may be used from several threads; nothing of one call is kept in the
-// object. Failures are reported only by the result (false, 0, "" or the error
-// text of Execute and the operations built on it); with no engine loaded, an
-// entry point missing, no connection or a statement of 0, an operation
-// returns its failure value and calls nothing. A statement belongs to the
+// object. An operation waits for the lock only while another thread's
+// operation has held it for less than kConnectionWait: when that one is
+// stuck (an engine in a query that never returns) it fails instead, so that
+// no thread, the UI thread least of all, waits for ever on another's. Failures are reported only by the result
+// (false, 0, "" or the error text of Execute and the operations built on it);
+// with no engine loaded, an entry point missing, no connection, the lock not
+// had in time or a statement of 0, an operation returns its failure value and
+// calls nothing. A statement belongs to the
 // thread that obtained it and is released with Finalize by that thread, also
 // when it read nothing.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
+#include "store/connection_lock.h"
 #include "store/schema_statements.h"
 #include "store/sqlite_engine_api.h"
 #include "store/text_conversion.h"
@@ -58,6 +63,13 @@ struct SqlValue {
 
 class SqliteDatabase {
  public:
+  // How long another thread's operation may hold the connection before an
+  // operation that waits for it gives up (see ConnectionLock). The longest
+  // operation of a normal database load takes about a second; a query that
+  // cannot have the connection within this finds no row, as a query made
+  // before the load has copied its table does.
+  static constexpr std::chrono::seconds kConnectionWait{5};
+
   SqliteDatabase() = default;
   // Does nothing: neither closes the connection nor unloads the engine.
   ~SqliteDatabase() = default;
@@ -284,7 +296,7 @@ class SqliteDatabase {
   // The engine's text (UTF-8) as GBK; "" for null.
   static std::string FromEngine(const char* text);
 
-  mutable std::recursive_mutex lock_;
+  ConnectionLock lock_;
   EngineConnection connection_ = nullptr;
   platform::LibraryHandle engine_module_ = nullptr;
   SqliteEngineApi api_;  // entry points of engine_module_; all null while none is loaded

@@ -11,6 +11,7 @@ Statement SqliteDatabase::ListTables() {
 
 Statement SqliteDatabase::ListIndexes(const std::string& table) {
   Guard guard(lock_);
+  if (!guard.held()) return nullptr;
   return PrepareBound("select name,sql from sqlite_master where type='index' and tbl_name=?",
                       {SqlValue::Text(table)});
 }
@@ -19,12 +20,14 @@ Statement SqliteDatabase::ListViews() { return Prepare("select name,sql from sql
 
 Statement SqliteDatabase::ListTriggers(const std::string& table) {
   Guard guard(lock_);
+  if (!guard.held()) return nullptr;
   return PrepareBound("select name,sql from sqlite_master where type='trigger' and tbl_name=?",
                       {SqlValue::Text(table)});
 }
 
 bool SqliteDatabase::TableExists(const std::string& table) {
   Guard guard(lock_);
+  if (!guard.held()) return false;
   Statement stmt = Query("select count(*) from sqlite_master where type='table' and tbl_name=?",
                          {SqlValue::Text(table)});
   if (stmt == nullptr) return false;

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
+#include <chrono>
 #include <csignal>
+#include <unistd.h>
 
 #include "platform/termination_signals.h"
 
@@ -35,13 +37,34 @@ INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalsTest, ::testing::Values(SIGT
                            return std::string(info.param == SIGTERM ? "TERM" : info.param == SIGHUP ? "HUP" : "INT");
                          });
 
-TEST(TerminationSignalsDeathTest, SecondSignalEndsTheProcessAtOnce) {
+// A further signal within the grace period waits for the exit to run its
+// course; past the period, or once it is over, it ends the process.
+TEST(TerminationSignalsDeathTest, FurtherSignalEndsTheProcessOnlyAfterTheGracePeriod) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The exit ends by itself within the period: the further signal cuts nothing.
   EXPECT_EXIT(
       {
-        platform::RouteTerminationSignals([] {});
+        platform::RouteTerminationSignals([] {}, std::chrono::seconds(60));
         raise(SIGTERM);
-        raise(SIGINT);  // the exit sequence may be stuck: this one is not routed
+        raise(SIGHUP);
+        std::_Exit(7);
+      },
+      ::testing::ExitedWithCode(7), "");
+  // The exit is stuck: the kept signal ends it once the period is over.
+  EXPECT_EXIT(
+      {
+        platform::RouteTerminationSignals([] {}, std::chrono::milliseconds(300));
+        raise(SIGTERM);
+        raise(SIGINT);
+        for (;;) pause();
+      },
+      ::testing::KilledBySignal(SIGINT), "");
+  // Past the period a further signal ends the process at once.
+  EXPECT_EXIT(
+      {
+        platform::RouteTerminationSignals([] {}, std::chrono::milliseconds(0));
+        raise(SIGTERM);
+        raise(SIGINT);
         std::_Exit(0);
       },
       ::testing::KilledBySignal(SIGINT), "");

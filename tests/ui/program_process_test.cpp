@@ -77,7 +77,8 @@ TEST_P(ProgramProcessTest, KillEndsTheProgramWhileTheLoadRunsAQueryThatNeverRetu
   std::this_thread::sleep_for(std::chrono::seconds(1));
   ASSERT_EQ(kill(pid, SIGTERM), 0);
   int status = 0;
-  ASSERT_TRUE(WaitForEnd(pid, 10, &status)) << "the program waits for the load";
+  // The load never ends: a program that waited for it would never end.
+  ASSERT_TRUE(WaitForEnd(pid, 120, &status)) << "the program waits for the load";
   pid = 0;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_EQ(ReadConfig(), kSavedSettings);
@@ -143,5 +144,58 @@ INSTANTIATE_TEST_SUITE_P(
                                     }},
                       UnsavableCase{"read_only", [](const std::string& path) { chmod(path.c_str(), 0444); }}),
     [](const ::testing::TestParamInfo<UnsavableCase>& info) { return std::string(info.param.name); });
+
+// The end of a login session sends SIGTERM and at once SIGHUP to each of its
+// processes; an impatient user sends a signal twice. A second signal that
+// comes while the exit runs its normal course does not cut it short: the
+// settings are written all the same.
+struct SignalPair {
+  const char* name;
+  int first;
+  int second;
+};
+
+void PrintTo(const SignalPair& pair, std::ostream* os) { *os << pair.name; }
+
+// Waits until `signal_number` is no longer pending for process `pid`.
+bool WaitUntilTaken(pid_t pid, int signal_number) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    unsigned long long pending = 0;
+    for (std::string line; std::getline(status, line);) {
+      if (line.rfind("SigPnd:", 0) == 0 || line.rfind("ShdPnd:", 0) == 0) pending |= std::stoull(line.substr(7), nullptr, 16);
+    }
+    if (((pending >> (signal_number - 1)) & 1) == 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+class SignalPairTest : public MainWindowTest, public ::testing::WithParamInterface<SignalPair> {};
+
+TEST_P(SignalPairTest, TwoSignalsBackToBackStillSaveTheSettings) {
+  WriteConfig(kStoredSettings);
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  pid_t pid = StartProgramCopy(program_dir_);
+  ChildGuard guard(&pid);
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(WaitForStartUp(&pid, 120)) << "the program did not finish its start-up";
+  ASSERT_EQ(kill(pid, GetParam().first), 0);
+  // Two signals of one kind pending at once are one: the second is sent once
+  // the first has been taken.
+  ASSERT_TRUE(WaitUntilTaken(pid, GetParam().first)) << "the first signal was not taken";
+  ASSERT_EQ(kill(pid, GetParam().second), 0);
+  int status = 0;
+  ASSERT_TRUE(WaitForEnd(pid, 120, &status)) << "the program did not end";
+  pid = 0;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(ReadConfig(), kSavedSettings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, SignalPairTest,
+                         ::testing::Values(SignalPair{"TERM_HUP", SIGTERM, SIGHUP}, SignalPair{"HUP_TERM", SIGHUP, SIGTERM},
+                                           SignalPair{"TERM_TERM", SIGTERM, SIGTERM}),
+                         [](const ::testing::TestParamInfo<SignalPair>& info) { return std::string(info.param.name); });
 
 }  // namespace

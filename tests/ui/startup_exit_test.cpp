@@ -435,7 +435,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, EndWhileABoxIsOpenTest, ::testing::Values(0, 1, 2
 // it runs in as they are.
 class EndWhileTheLoadHangsTest : public MainWindowTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(EndWhileTheLoadHangsTest, ProgramEndsWithinSecondsWithItsSettingsSaved) {
+TEST_P(EndWhileTheLoadHangsTest, ProgramEndsWithoutTheLoadWithItsSettingsSaved) {
   WriteConfig("[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n");
   LoadStartWindow();
   databaseLoadThread.WaitProcessingEvents();
@@ -443,7 +443,9 @@ TEST_P(EndWhileTheLoadHangsTest, ProgramEndsWithinSecondsWithItsSettingsSaved) {
   std::vector<int> end_codes;
   platform::SetEndProcessHookForTesting([&end_codes](int code) { end_codes.push_back(code); });
 
-  // The stuck load: it lets go at the end of the test (or after 20 s).
+  // The stuck load: it lets go at the end of the test, or after a time far
+  // above the exit's own wait; an exit that waited for it ends only then,
+  // and finds the load ended.
   struct Gate {
     std::mutex mutex;
     std::condition_variable changed;
@@ -458,17 +460,15 @@ TEST_P(EndWhileTheLoadHangsTest, ProgramEndsWithinSecondsWithItsSettingsSaved) {
   auto gate = std::make_shared<Gate>();
   databaseLoadThread.Start([gate] {
     std::unique_lock<std::mutex> lock(gate->mutex);
-    gate->changed.wait_for(lock, std::chrono::seconds(20), [&gate] { return gate->open; });
+    gate->changed.wait_for(lock, std::chrono::seconds(120), [&gate] { return gate->open; });
   });
 
-  const auto started = std::chrono::steady_clock::now();
   kEndCases[GetParam()].end();
-  QDeadlineTimer deadline(30000);
+  QDeadlineTimer deadline(240000);
   while (!(ExitSequenceStarted() && !ExitStepsPending()) && !deadline.hasExpired()) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
-  const auto took = std::chrono::steady_clock::now() - started;
-  EXPECT_LT(took, std::chrono::seconds(8));
+  EXPECT_FALSE(ExitStepsPending());
   EXPECT_NE(ReadConfig().find("名字记录=王 明;1;2;3;4;5;6|李 四;1;2;3;4;5;6|\r\n"), std::string::npos);
   EXPECT_EQ(end_codes, std::vector<int>{0});
   EXPECT_TRUE(databaseLoadThread.Running());

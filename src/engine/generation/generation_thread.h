@@ -28,6 +28,8 @@
 //     windows go.
 #pragma once
 
+#include <chrono>
+
 #include "platform/worker_thread.h"
 
 // The program's one generation worker.
@@ -44,3 +46,8 @@ bool GenerationRunActive();
 // processing the UI thread's events meanwhile. Returns at once otherwise.
 // UI thread only.
 void StopGenerationRunAndWait();
+
+// As StopGenerationRunAndWait, but waits at most `limit`. True when no run is
+// active any more; false when it still runs by then (its stop stays
+// requested, and GenerationThread must outlive it).
+bool StopGenerationRunAndWaitFor(std::chrono::milliseconds limit);

@@ -20,6 +20,14 @@ void EndActiveRun() {
   --endingRunDepth;
 }
 
+bool EndActiveRunWithin(std::chrono::milliseconds limit) {
+  if (!GenerationRunActive()) return true;
+  ++endingRunDepth;
+  const bool ended = StopGenerationRunAndWaitFor(limit);
+  --endingRunDepth;
+  return ended;
+}
+
 bool GenerationControlsBusy() { return endingRunDepth > 0 || ExitSequenceStarted(); }
 
 bool MayStartAfterWait() { return !ExitSequenceStarted(); }

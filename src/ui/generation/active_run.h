@@ -9,12 +9,18 @@
 // reached: it must not close the name database under a running run.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 // When a run is active: requests its stop and returns once GenerateNames has
 // returned, processing the UI thread's events meanwhile. The run skips its
 // mode's end steps and performs its end of run. Returns at once otherwise.
 void EndActiveRun();
+
+// As EndActiveRun, but waits at most `limit`: false when the run still runs
+// by then (asked to stop). For the exit, which must not wait for ever on a
+// run that waits for a stuck database.
+bool EndActiveRunWithin(std::chrono::milliseconds limit);
 
 // EndActiveRun; then empties `list` of the main window (GBK name; "" for no
 // list) and starts GenerationThread with GenerationThreadMain(0). Returns at

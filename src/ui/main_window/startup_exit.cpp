@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -138,8 +139,9 @@ void OnMainWindowCreated() {
 
 namespace {
 
-// How long the exit waits for the database load to end.
-constexpr std::chrono::seconds kLoadEndWait(3);
+// How long the exit waits in all for its workers, the active run and the
+// database load, to end.
+constexpr std::chrono::seconds kWorkersEndWait(3);
 
 // Says that config.dat could not be written, naming it, and returns the
 // exit code. A signal's exit waits for nobody: it says so on standard error,
@@ -167,16 +169,20 @@ void RunExitSteps() {
     return;
   }
   exitStepsPending = false;
-  EndActiveRun();
   // A load still running after this is stuck in the engine (a query that
-  // never returns): the exit goes on without it. Its connection stays open
-  // under it, and once the settings are written the process ends at once, so
-  // that nothing unloads the engine or runs exit handlers while the thread
-  // is still inside it.
-  const bool load_ended = databaseLoadThread.WaitProcessingEventsFor(kLoadEndWait);
-  if (load_ended) NameDatabase.CloseDatabase();
+  // never returns), and a run still running waits for it (its queries wait
+  // a few seconds for the connection each): the exit goes on without them.
+  // The connection stays open under them, and once the settings are written
+  // the process ends at once, so that nothing unloads the engine or runs
+  // exit handlers while a thread is still inside it.
+  const auto deadline = std::chrono::steady_clock::now() + kWorkersEndWait;
+  const bool run_ended = EndActiveRunWithin(kWorkersEndWait);
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  const bool load_ended = databaseLoadThread.WaitProcessingEventsFor(std::max(left, std::chrono::milliseconds(0)));
+  const bool workers_ended = run_ended && load_ended;
+  if (workers_ended) NameDatabase.CloseDatabase();
   const int exit_code = SaveSettings() ? 0 : SaySettingsNotSaved();
-  if (!load_ended) platform::EndProcessNow(exit_code);
+  if (!workers_ended) platform::EndProcessNow(exit_code);
   QCoreApplication::exit(exit_code);
 }
 

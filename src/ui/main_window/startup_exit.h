@@ -6,8 +6,8 @@
 #include "platform/worker_thread.h"
 
 // The database load thread, started by OnMainWindowCreated; the exit
-// sequence waits for it (a few seconds at most) before it closes
-// NameDatabase.
+// sequence waits for it and for the active run (a few seconds at most)
+// before it closes NameDatabase.
 extern platform::WorkerThread databaseLoadThread;
 
 // Returns true when no other instance holds the program folder's lock
@@ -30,10 +30,10 @@ void OnMainWindowCreated();
 // inputs and the candidate list to config.dat (saying so in a box, with the
 // file's path, when they could not be saved) and ends the program with exit
 // code 0, or 1 when the settings could not be saved and a signal closed that
-// box (see OnTerminationRequested). A load that has not ended within a few
-// seconds is left running:
-// NameDatabase stays open under it, and the process ends right after
-// config.dat is written, without its exit handlers. Runs once; a
+// box (see OnTerminationRequested). A run or a load that has not ended
+// within a few seconds (in all) is left running: NameDatabase stays open
+// under it, and the process ends right after config.dat is written, without
+// its exit handlers. Runs once; a
 // refused second instance never runs it. Open message boxes are closed first
 // as if answered with their default button, and boxes that workers ask for
 // from then on are answered so, unseen; while a box's loop is still to return
