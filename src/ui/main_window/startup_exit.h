@@ -22,7 +22,8 @@ bool EnsureSingleInstance();
 // waiting window, the hidden birth-chart and candidate windows, the date
 // lists, the first birth chart, the settings from config.dat, the database
 // load thread; enables 按钮_起名 at its end. From then on SIGTERM, SIGHUP and
-// SIGINT run OnTerminationRequested (a second one ends the program at once).
+// SIGINT run OnTerminationRequested (a further one ends the program at once
+// only when the exit has not finished within platform::kExitGracePeriod).
 void OnMainWindowCreated();
 
 // The destroy event of TalvoRarUzuMain (and the menu item 退出程序): ends an
@@ -33,8 +34,7 @@ void OnMainWindowCreated();
 // box (see OnTerminationRequested). A run or a load that has not ended
 // within a few seconds (in all) is left running: NameDatabase stays open
 // under it, and the process ends right after config.dat is written, without
-// its exit handlers. Runs once; a
-// refused second instance never runs it. Open message boxes are closed first
+// its exit handlers. Runs once; a refused second instance never runs it. Open message boxes are closed first
 // as if answered with their default button, and boxes that workers ask for
 // from then on are answered so, unseen; while a box's loop is still to return
 // the steps run later, from the loop outside it (ExitStepsPending).
