@@ -39,6 +39,16 @@ bool FolderIsLockable(const std::string& folder) {
   return taken;
 }
 
+// Whether the program is built with AddressSanitizer, whose run time cannot
+// do without /proc: it reads its options from /proc/self/environ and stops
+// the threads for its leak check at the exit through /proc/<pid>/task.
+constexpr bool kSanitizerBuild =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#else
+    false;
+#endif
+
 // Whether this process may give a child a mount namespace of its own with an
 // empty /proc (it needs root).
 bool CanHideProc() {
@@ -83,6 +93,7 @@ class HiddenProcTest : public ProgramFolderTest, public ::testing::WithParamInte
 // working folder alone. (Its engine library is checked through /proc, so the
 // name database counts as missing: its box is open when the kill comes.)
 TEST_P(HiddenProcTest, ProgramFindsItsFolderByTheStartPath) {
+  if (kSanitizerBuild) GTEST_SKIP() << "the sanitizer run time needs /proc";
   if (!CanHideProc()) GTEST_SKIP() << "unshare and mount cannot be used here (they need root)";
   WriteConfig(kStoredSettings);
   const std::string program = program_dir_ + "/namesmith";
