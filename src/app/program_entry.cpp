@@ -4,11 +4,15 @@
 
 #include "app/modules.h"
 #include "app/start_window.h"
+#include "platform/program_dir.h"
 #include "widgets/qt_translations.h"
 
 void ProgramExit() { FreeGlobals(); }
 
 int ProgramEntry(int argc, char** argv) {
+  // First of all: the start path is taken against the working folder the
+  // program was started in.
+  platform::RecordStartPath(argc > 0 ? argv[0] : nullptr);
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("namesmith"));
   widgets::InstallQtChineseTranslations();

@@ -1,7 +1,8 @@
 // The program's entry and exit routines.
 #pragma once
 
-// Runs the whole program: initialises the GUI run time with argc/argv,
+// Runs the whole program: records the path it was started by (argv[0], see
+// RecordStartPath), initialises the GUI run time with argc/argv,
 // creates the globals, runs the module initialisers (InitialiseModules), loads the start window
 // and runs the message loop; frees the globals (ProgramExit) when the loop
 // ends. Returns the code the exit sequence ended the loop with: 0, or 1 when

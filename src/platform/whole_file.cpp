@@ -1,11 +1,15 @@
 #include "platform/whole_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
 
@@ -14,14 +18,83 @@
 namespace platform {
 namespace {
 
-// The temporary file of a write sits beside its target under one fixed name,
-// so a write that was killed halfway leaves at most one, which the next write
-// of the same file removes.
-constexpr char kTempSuffix[] = ".saving";
+// The temporary file of a write sits beside its target under a new name of
+// its own: "<name>.saving-" and six letters or digits drawn at random. No
+// leftover or stranger beside the target (a folder at "<name>.saving", a
+// FIFO) can stand in its way, and none is touched. A write that was killed
+// halfway leaves its file behind; the next write of the same target removes
+// it.
+constexpr char kTempInfix[] = ".saving-";
+constexpr size_t kTempRandomLength = 6;
+constexpr char kTempAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-// Writes in this process take turns: two writes of one file share its
-// temporary name.
+// Writes in this process take turns: a write that removes the temporary
+// files left beside its target never removes one still being written.
 std::mutex write_mutex;
+
+// The folder of `path` and its last name.
+void SplitPath(const std::string& path, std::string* folder, std::string* name) {
+  const size_t slash = path.rfind('/');
+  *folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  *name = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Whether `name` is one that a write of the file named `base` gives its
+// temporary file.
+bool IsTemporaryName(const std::string& name, const std::string& base) {
+  const std::string prefix = base + kTempInfix;
+  if (name.size() != prefix.size() + kTempRandomLength || name.compare(0, prefix.size(), prefix) != 0) return false;
+  for (size_t i = prefix.size(); i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+// Removes the temporary files that writes of `target` killed halfway left:
+// plain files with such a name, nothing else.
+void RemoveLeftTemporaryFiles(const std::string& target) {
+  std::string folder;
+  std::string base;
+  SplitPath(target, &folder, &base);
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const int dir_fd = dirfd(dir);
+  while (const struct dirent* entry = readdir(dir)) {
+    if (!IsTemporaryName(entry->d_name, base)) continue;
+    struct stat st {};
+    if (fstatat(dir_fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
+      unlinkat(dir_fd, entry->d_name, 0);
+    }
+  }
+  closedir(dir);
+}
+
+// Creates a new file for writing under a temporary name beside `target`
+// that nothing had, with the mode a new file gets (0666 less the umask);
+// `*temp` is its path. -1 when none can be made.
+int CreateTemporaryFile(const std::string& target, std::string* temp) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    uint64_t bits = 0;
+    if (getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits)) {
+      // No random bytes to be had: the clock still tells the attempts apart.
+      bits = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+             (static_cast<uint64_t>(getpid()) << 40) ^ static_cast<uint64_t>(attempt);
+    }
+    std::string name = target + kTempInfix;
+    for (size_t i = 0; i < kTempRandomLength; ++i) {
+      name += kTempAlphabet[bits % (sizeof kTempAlphabet - 1)];
+      bits /= sizeof kTempAlphabet - 1;
+    }
+    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      *temp = name;
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  return -1;
+}
 
 // The file that a write of `path` lands in: `path` itself, or the end of its
 // chain of symbolic links (which need not exist yet). False for a loop or a
@@ -81,8 +154,9 @@ class BufferedWriter {
 
 // Makes a rename in the folder of `path` last through a power cut.
 void SyncFolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  std::string folder;
+  std::string name;
+  SplitPath(path, &folder, &name);
   int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   fsync(fd);
@@ -148,9 +222,9 @@ bool WriteWholeFileInPieces(const std::string& path, const std::function<bool(co
   if (!exists && errno != ENOENT) return false;
   if (exists && (!S_ISREG(existing.st_mode) || IsReadOnly(target, existing))) return false;
 
-  const std::string temp = target + kTempSuffix;
-  unlink(temp.c_str());  // what a write that was killed halfway left
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  RemoveLeftTemporaryFiles(target);
+  std::string temp;
+  const int fd = CreateTemporaryFile(target, &temp);
   if (fd < 0) return false;
   bool ok = true;
   if (exists) {

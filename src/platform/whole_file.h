@@ -24,13 +24,17 @@ FileRead ReadWholeFile(const std::string& path, std::string* content);
 // signal interrupted; false when a write fails.
 bool WriteAll(int fd, std::string_view bytes);
 
-// Writes `bytes` to a new file beside `path`, flushes it to the disk and
-// renames it over `path`; a symbolic link is followed to the file it names,
-// which is the one replaced, and the new file keeps the old one's mode. True
-// when the file now holds exactly `bytes`. False, with `path` keeping what it
-// held before (or staying absent) and no temporary file left behind, when it
-// cannot be written: among others when `path` is "", when the file is read-only (no write bit
-// for anybody, or no write permission for this process) or is no plain file.
+// Writes `bytes` to a new file beside `path`, under a name nothing had
+// ("<name>.saving-" and six random letters or digits), flushes it to the
+// disk and renames it over `path`; a symbolic link is followed to the file it
+// names, which is the one replaced, and the new file keeps the old one's
+// mode. Nothing else beside the file stands in its way or is touched, but for
+// the temporary files that earlier writes of it, killed halfway, left: those
+// are removed. True when the file now holds exactly `bytes`. False, with
+// `path` keeping what it held before (or staying absent) and no temporary
+// file left behind, when it cannot be written: among others when `path` is
+// "", when the file is read-only (no write bit for anybody, or no write
+// permission for this process) or is no plain file.
 bool WriteWholeFile(const std::string& path, const std::string& bytes);
 
 // Takes the bytes of a file piece by piece, in order; false when they cannot

@@ -13,6 +13,10 @@ inline constexpr char kInstanceLockUnavailable[] =
 // cannot be read back (see ProgramDirectoryReachable).
 inline constexpr char kFolderUnusable[] =
     "程序所在的文件夹名称无法识别，数据库和设置文件都无法使用，候选名字不能保存。请把程序移到其它文件夹后再运行：";
+// Said at start-up when the program folder was not found at all (see
+// ProgramDirectoryFound).
+inline constexpr char kFolderNotFound[] =
+    "找不到程序所在的文件夹，数据库和设置文件都无法使用，候选名字不能保存。";
 // Said at exit, followed by the path of config.dat.
 inline constexpr char kSettingsNotSaved[] = "设置和候选名字未能保存：无法写入文件 ";
 inline constexpr char kLoadingText[] = "正在加载程序......";

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <future>
 
 #include "platform/whole_file.h"
@@ -24,6 +25,20 @@ mode_t ModeOf(const std::string& path) {
   struct stat st {};
   stat(path.c_str(), &st);
   return st.st_mode & 07777;
+}
+
+// What lies at `path`, as far as a write beside it could change it: its
+// kind, inode and mode, and what it holds or names.
+std::string Describe(const std::string& path) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0) return "nothing";
+  std::string text = std::to_string(st.st_ino) + " " + std::to_string(st.st_mode) + " ";
+  if (S_ISREG(st.st_mode)) return text + Slurp(path);
+  if (S_ISLNK(st.st_mode)) return text + fs::read_symlink(path).string();
+  if (S_ISDIR(st.st_mode)) {
+    for (const auto& entry : fs::directory_iterator(path)) text += entry.path().filename().string() + ";";
+  }
+  return text;
 }
 
 class WholeFileTest : public ::testing::Test {
@@ -162,6 +177,46 @@ TEST_F(WholeFileTest, WritesKilledHalfwayLeaveNoPileOfTemporaryFiles) {
   ASSERT_TRUE(platform::WriteWholeFile(path, "new"));
   EXPECT_EQ(Slurp(path), "new");
   EXPECT_EQ(Names(), std::vector<std::string>{"config.dat"});
+}
+
+// Whatever lies at the name "<file>.saving" (a leftover of an earlier
+// write, or anything else) neither stops a write nor is touched by it, and
+// the write leaves nothing else beside the file.
+TEST_F(WholeFileTest, WriteGoesThroughWhateverLiesAtTheSavingName) {
+  const struct Case {
+    const char* name;
+    std::function<void(const std::string& at)> make;
+  } cases[] = {
+      {"folder", [](const std::string& at) { fs::create_directory(at); }},
+      {"folder with a file",
+       [](const std::string& at) {
+         fs::create_directory(at);
+         Put(at + "/inside", "x");
+       }},
+      {"fifo", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); }},
+      {"read-only file",
+       [](const std::string& at) {
+         Put(at, "left");
+         chmod(at.c_str(), 0444);
+       }},
+      {"dangling link", [](const std::string& at) { fs::create_symlink("gone/config.dat", at); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Path("config.dat");
+    const std::string leftover = path + ".saving";
+    fs::remove_all(leftover);
+    Put(path, "old");
+    chmod(path.c_str(), 0640);
+    c.make(leftover);
+    const std::string before = Describe(leftover);
+
+    EXPECT_TRUE(platform::WriteWholeFile(path, "new"));
+    EXPECT_EQ(Slurp(path), "new");
+    EXPECT_EQ(ModeOf(path), 0640u);
+    EXPECT_EQ(Describe(leftover), before);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"config.dat", "config.dat.saving"}));
+  }
 }
 
 }  // namespace

@@ -389,8 +389,10 @@ TEST_F(LoadTest, LossyProgramFolderNameLeadsNowhere) {
   platform::SetProgramDirectoryForTesting("");
   unsetenv("NAMESMITH_TEST_MARKER");
   EXPECT_FALSE(std::filesystem::exists(marker)) << "a library of the lossy folder was loaded";
-  EXPECT_FALSE(std::filesystem::exists(twin + "/data/temp.html"));
-  EXPECT_FALSE(std::filesystem::exists(twin + "/data/temp.html.saving"));
+  // Nothing was written there, not even a temporary file.
+  for (const auto& entry : std::filesystem::directory_iterator(twin + "/data")) {
+    EXPECT_EQ(entry.path().filename(), "libsqlcipher.so");
+  }
 }
 
 // Queries of other threads interleave with the load: they find nothing, or

@@ -74,6 +74,10 @@ void FillMainDateLists() {
 }  // namespace
 
 bool EnsureSingleInstance() {
+  // With no folder known, nothing of any folder is read or written: this
+  // copy cannot lose another's candidates, and there is nothing to lock (the
+  // working folder is none of the program's).
+  if (!platform::ProgramDirectoryFound()) return true;
   const platform::InstanceLock lock = platform::AcquireInstanceLock(platform::NativeProgramDirectory(), 100);
   if (lock == platform::InstanceLock::kTaken) return true;
   if (lock == platform::InstanceLock::kHeld) {
@@ -91,10 +95,15 @@ void OnMainWindowCreated() {
     startupRefused = true;
     return;
   }
-  configFilePath = platform::ProgramDirectory() + "/config.dat";
-  if (!platform::ProgramDirectoryReachable()) {
-    ShowMessage(kFolderUnusable + platform::PathForDisplay(platform::ProgramDirectory()),
-                platform::kMbOk | platform::kMbIconWarning, "提示");
+  if (!platform::ProgramDirectoryFound()) {
+    configFilePath.clear();  // names no file
+    ShowMessage(kFolderNotFound, platform::kMbOk | platform::kMbIconWarning, "提示");
+  } else {
+    configFilePath = platform::ProgramDirectory() + "/config.dat";
+    if (!platform::ProgramDirectoryReachable()) {
+      ShowMessage(kFolderUnusable + platform::PathForDisplay(platform::ProgramDirectory()),
+                  platform::kMbOk | platform::kMbIconWarning, "提示");
+    }
   }
   ApplyStartupSkin();
 

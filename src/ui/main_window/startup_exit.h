@@ -15,7 +15,8 @@ extern platform::WorkerThread databaseLoadThread;
 // Otherwise shows "应用程序已经运行！" (information icon, title "提示"), or,
 // when the folder cannot be locked at all, kInstanceLockUnavailable with the
 // folder (warning icon), and ends the process at once with exit code 0
-// (returning false only under a test hook).
+// (returning false only under a test hook). A program folder that was not
+// found is locked by nobody: true, with no lock taken.
 bool EnsureSingleInstance();
 
 // The created event of TalvoRarUzuMain: single instance, skin, start page,

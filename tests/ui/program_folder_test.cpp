@@ -1,0 +1,169 @@
+// Where the program finds its folder when the running executable cannot name
+// its own file, and what it does when the folder is not found at all: it
+// never takes the working folder in its place.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "support/main_window_fixture.h"
+#include "support/program_process.h"
+
+extern char** environ;
+
+namespace {
+
+// The names in `folder`, in no particular order.
+std::vector<std::string> NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  return names;
+}
+
+// Whether another holder could take the single-instance lock of `folder`
+// now (it is given back at once).
+bool FolderIsLockable(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool taken = flock(fd, LOCK_EX | LOCK_NB) == 0;
+  close(fd);
+  return taken;
+}
+
+// Whether the program is built with AddressSanitizer, whose run time cannot
+// do without /proc: it reads its options from /proc/self/environ and stops
+// the threads for its leak check at the exit through /proc/<pid>/task.
+constexpr bool kSanitizerBuild =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#else
+    false;
+#endif
+
+// Whether this process may give a child a mount namespace of its own with an
+// empty /proc (it needs root).
+bool CanHideProc() {
+  return std::system("unshare -m sh -c 'mount -t tmpfs none /proc && test ! -e /proc/self/exe' 2>/dev/null") == 0;
+}
+
+// A program folder "program" and a working folder "work" beside it, in the
+// temporary folder.
+class ProgramFolderTest : public MainWindowTest {
+ protected:
+  ProgramFolderTest() : MainWindowTest("program") {}
+
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    work_dir_ = dir_.path().toStdString() + "/work";
+    std::filesystem::create_directory(work_dir_);
+  }
+
+  std::string work_dir_;
+};
+
+// What the program leaves in config.dat when it ends after starting with
+// kStoredSettings and no change in its windows.
+const char kStoredSettings[] = "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n";
+const char kSavedSettings[] =
+    "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n姓氏=\r\n性别=0\r\n名字个数=0\r\n组合的字=\r\n英文名字=\r\n";
+
+// How a shell in the working folder ($1) starts the copy in the program
+// folder ($2).
+struct StartCase {
+  const char* name;
+  const char* command;
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
+class HiddenProcTest : public ProgramFolderTest, public ::testing::WithParamInterface<StartCase> {};
+
+// Started with /proc hidden (an empty file system in its place), from the
+// working folder: the program finds its folder by the path it was started
+// by, reads and writes config.dat there and locks that folder, and leaves the
+// working folder alone. (Its engine library is checked through /proc, so the
+// name database counts as missing: its box is open when the kill comes.)
+TEST_P(HiddenProcTest, ProgramFindsItsFolderByTheStartPath) {
+  if (kSanitizerBuild) GTEST_SKIP() << "the sanitizer run time needs /proc";
+  if (!CanHideProc()) GTEST_SKIP() << "unshare and mount cannot be used here (they need root)";
+  WriteConfig(kStoredSettings);
+  const std::string program = program_dir_ + "/namesmith";
+  std::filesystem::copy_file(NAMESMITH_BUILD_DIR "/namesmith", program);
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const std::string script = std::string("cd \"$1\" && mount -t tmpfs none /proc && ") + GetParam().command;
+  std::vector<std::string> args = {"unshare", "-m", "sh", "-c", script, "sh", work_dir_, program_dir_};
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  // unshare and sh each replace themselves with the next: the child becomes the program.
+  ASSERT_EQ(posix_spawnp(&pid, "unshare", nullptr, nullptr, argv.data(), environ), 0);
+  ChildGuard guard(&pid);
+  ASSERT_TRUE(WaitForStartUp(&pid, 120)) << "the program did not finish its start-up";
+  EXPECT_FALSE(FolderIsLockable(program_dir_)) << "the program folder is not locked";
+  EXPECT_TRUE(FolderIsLockable(work_dir_)) << "the working folder is locked";
+  ASSERT_EQ(kill(pid, SIGTERM), 0);
+  int status = 0;
+  ASSERT_TRUE(WaitForEnd(pid, 120, &status)) << "the program did not end";
+  pid = 0;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(ReadConfig(), kSavedSettings);
+  EXPECT_TRUE(NamesIn(work_dir_).empty()) << NamesIn(work_dir_).front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartPaths, HiddenProcTest,
+    ::testing::Values(StartCase{"absolute", "exec \"$2/namesmith\""},
+                      StartCase{"relative", "exec ../program/namesmith"},
+                      StartCase{"path_search", "PATH=\"$2:$PATH\"; export PATH; exec namesmith"}),
+    [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+
+// The working folder of this process is `folder` for the scope.
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const std::string& folder) : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~WorkingFolder() { std::filesystem::current_path(previous_); }
+
+ private:
+  std::filesystem::path previous_;
+};
+
+// Neither the executable nor its start path named the program file: the
+// start-up says so, nothing is read or written anywhere, and no folder, the
+// working folder least of all, is locked.
+TEST_F(ProgramFolderTest, FolderThatWasNotFoundIsSaidAtStartUpAndNothingIsWritten) {
+  WorkingFolder working(work_dir_);
+  std::ofstream(work_dir_ + "/config.dat", std::ios::binary) << kStoredSettings;
+  platform::SetProgramDirectoryNotFoundForTesting();
+  LoadStartWindow();
+  databaseLoadThread.WaitProcessingEvents();
+  ASSERT_FALSE(recorder_.Boxes().empty());
+  EXPECT_EQ(recorder_.Boxes()[0].text, "找不到程序所在的文件夹，数据库和设置文件都无法使用，候选名字不能保存。");
+  EXPECT_EQ(recorder_.Boxes()[0].flags, platform::kMbOk | platform::kMbIconWarning);
+  EXPECT_EQ(forms::ListRowCount(Candidates(), CandidateList()), 0);  // no config.dat was read
+  EXPECT_TRUE(FolderIsLockable(work_dir_));
+  EXPECT_TRUE(FolderIsLockable(program_dir_));
+
+  forms::ListAppendRow(Candidates(), CandidateList(), {"1", "李四", "1", "2", "3", "4", "5", "6"}, false);
+  recorder_.Clear();
+  OnMainWindowDestroying();
+  ASSERT_EQ(recorder_.Texts().size(), 1u);
+  EXPECT_EQ(recorder_.Texts()[0].rfind("设置和候选名字未能保存", 0), 0u) << recorder_.Texts()[0];
+  EXPECT_EQ(NamesIn(work_dir_), std::vector<std::string>{"config.dat"});
+  std::ifstream in(work_dir_ + "/config.dat", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), kStoredSettings);
+  EXPECT_FALSE(std::filesystem::exists(ConfigPath()));
+}
+
+}  // namespace
