@@ -284,6 +284,24 @@ class SqliteDatabase {
   void ResultNull(EngineContext context);
 
  private:
+  // Holds lock_ for one operation, with the patience kConnectionWait (see
+  // ConnectionLock). held() is false when it could not be had: the operation
+  // then returns its failure value, as it does with no connection.
+  class Guard {
+   public:
+    explicit Guard(ConnectionLock& lock) : lock_(lock), held_(lock.Lock(kConnectionWait)) {}
+    ~Guard() {
+      if (held_) lock_.Unlock();
+    }
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+    bool held() const { return held_; }
+
+   private:
+    ConnectionLock& lock_;
+    const bool held_;
+  };
+
   // Loads the engine library at `path` when it holds the built engine's bytes
   // and resolves its entry points; false (and nothing changed) otherwise.
   bool LoadEngine(const std::string& path);

@@ -3,8 +3,6 @@
 // this header.
 #pragma once
 
-#include "store/connection_lock.h"
-#include "store/sqlite_database.h"
 #include "store/sqlite_engine_api.h"
 #include "store/text_conversion.h"
 
@@ -27,24 +25,5 @@ inline const SqliteEngineApi::Destructor kTransient = reinterpret_cast<SqliteEng
 
 // The byte count of a converted text without its terminating NUL.
 inline int TextLength(const ByteArray& utf8) { return utf8.empty() ? 0 : static_cast<int>(utf8.size()) - 1; }
-
-// Holds a SqliteDatabase's lock for one operation, with the patience
-// SqliteDatabase::kConnectionWait (see ConnectionLock). held() is false when
-// it could not be had: the operation then returns its failure value, as it
-// does with no connection.
-class Guard {
- public:
-  explicit Guard(ConnectionLock& lock) : lock_(lock), held_(lock.Lock(SqliteDatabase::kConnectionWait)) {}
-  ~Guard() {
-    if (held_) lock_.Unlock();
-  }
-  Guard(const Guard&) = delete;
-  Guard& operator=(const Guard&) = delete;
-  bool held() const { return held_; }
-
- private:
-  ConnectionLock& lock_;
-  const bool held_;
-};
 
 }  // namespace sqlite_engine
