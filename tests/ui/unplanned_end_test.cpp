@@ -1,6 +1,6 @@
 // The save at an end of the process that the exit sequence does not run (the
-// display went away and Qt called exit): run here in the test's own process,
-// without events being processed, as the exit handler runs it.
+// display went away and Qt called exit): called here in the test's own
+// process, with no event processed meanwhile, as it runs inside exit().
 #include <QCoreApplication>
 #include <QTimer>
 

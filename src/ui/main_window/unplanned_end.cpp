@@ -5,7 +5,6 @@
 #include <QThread>
 
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -42,11 +41,21 @@ bool WaitServingWorkers(const std::function<bool()>& done, std::chrono::millisec
   return true;
 }
 
+// Runs the save as the thread that armed it ends. exit() on that thread
+// destroys its thread-local objects before it runs any exit handler or
+// static destructor: those could pull from under the workers what they are
+// still using (OpenSSL, for one, registers its clean-up only when the
+// database load first uses it, after the start-up), so the save comes first.
+class SaveWhenThreadEnds {
+ public:
+  ~SaveWhenThreadEnds() { SaveAtUnplannedEnd(); }
+};
+
 }  // namespace
 
 void ArmUnplannedEndSave() {
-  static const bool registered = std::atexit(&SaveAtUnplannedEnd) == 0;
-  armed = registered;
+  thread_local SaveWhenThreadEnds save;
+  armed = true;
 }
 
 void DisarmUnplannedEndSave() { armed = false; }

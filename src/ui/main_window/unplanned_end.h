@@ -1,13 +1,15 @@
 // The settings at an end of the process that the exit sequence does not run:
 // when the connection to the display breaks (the X server or the Wayland
 // compositor goes away, as at a logout), Qt ends the process with exit(1)
-// from inside its event processing. An exit handler writes config.dat then.
+// from inside its event processing on the UI thread; config.dat is written
+// then, before anything of the process is torn down.
 #pragma once
 
 // From now on, until DisarmUnplannedEndSave, an end of the process through
-// exit() runs SaveAtUnplannedEnd first (an exit handler, registered at the
-// first call). The program calls it once its start-up has finished (a
-// refused second copy has ended by then); test programs do not.
+// exit() on the calling thread (the UI thread) runs SaveAtUnplannedEnd before
+// any exit handler or static destructor. The program calls it once its
+// start-up has finished (a refused second copy has ended by then); test
+// programs do not.
 void ArmUnplannedEndSave();
 
 // Leaves config.dat to the exit sequence again: for the end of the process
