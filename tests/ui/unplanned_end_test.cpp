@@ -2,7 +2,6 @@
 // display went away and Qt called exit): called here in the test's own
 // process, with no event processed meanwhile, as it runs inside exit().
 #include <QCoreApplication>
-#include <QTimer>
 
 #include <condition_variable>
 #include <memory>
