@@ -5,6 +5,7 @@
 #include "app/modules.h"
 #include "app/start_window.h"
 #include "platform/program_dir.h"
+#include "ui/main_window/unplanned_end.h"
 #include "widgets/qt_translations.h"
 
 void ProgramExit() { FreeGlobals(); }
@@ -19,9 +20,13 @@ int ProgramEntry(int argc, char** argv) {
   CreateGlobals();
   InitialiseModules();
   LoadStartWindow();
+  // The start-up has finished: an end of the display from now on still
+  // writes the settings.
+  ArmUnplannedEndSave();
   // The exit sequence's code: 0, or 1 when a signal ended the program and
   // the settings could not be saved.
   const int code = app.exec();
+  DisarmUnplannedEndSave();
   ProgramExit();
   return code;
 }

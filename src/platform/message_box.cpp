@@ -119,9 +119,11 @@ void WriteMessageToStandardError(const MessageBoxRequest& request) {
 }
 
 void DismissMessageBoxes() {
-  answerWorkersUnseen.store(true);
+  AnswerWorkerMessageBoxesUnseen();
   for (QMessageBox* box : openBoxes) box->done(box->property("namesmithDefault").toInt());
 }
+
+void AnswerWorkerMessageBoxesUnseen() { answerWorkersUnseen.store(true); }
 
 int OpenMessageBoxCount() { return static_cast<int>(openBoxes.size()); }
 

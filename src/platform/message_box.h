@@ -43,6 +43,12 @@ void WriteMessageToStandardError(const MessageBoxRequest& request);
 // code running inside them has returned.
 void DismissMessageBoxes();
 
+// The part of DismissMessageBoxes that concerns the workers: from now on
+// every box that a worker thread asks for is answered with its default button
+// at once, unseen. The boxes now shown are left as they are: for an end of
+// the process that comes from inside a box's loop, which never returns.
+void AnswerWorkerMessageBoxesUnseen();
+
 // The number of boxes whose event loop is running on the UI thread (closed
 // ones count until their loop has returned).
 int OpenMessageBoxCount();

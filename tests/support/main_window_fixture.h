@@ -78,6 +78,24 @@ class MainWindowTest : public ::testing::Test {
   bool WriteNameData(const NameDataContent& content) {
     return WriteNameDataFile(platform::FromNativePath(DataPath("namedata.db")), content);
   }
+  // A name database whose load never ends: the engine runs a query that
+  // never returns (the file's last table is a view that counts for ever);
+  // its other tables are copied within moments.
+  bool WriteNameDataWhoseLoadNeverEnds() {
+    NameDataContent content;
+    content.omit_tables = {"MK_百家姓"};
+    if (!WriteNameData(content)) return false;
+    SqliteDatabase file;
+    if (!file.OpenDatabase(platform::FromNativePath(DataPath("namedata.db")), content.key, false,
+                           NAMESMITH_TEST_ENGINE)) {
+      return false;
+    }
+    const bool created = file.Execute("create view MK_百家姓 as with recursive forever(i) as "
+                                      "(select 1 union all select i + 1 from forever) "
+                                      "select i, '', '', '', '' from forever where i < 0");
+    file.CloseDatabase();
+    return created;
+  }
 
   std::string ConfigPath() const { return program_dir_ + "/config.dat"; }
   void WriteConfig(const std::string& gbk) { std::ofstream(ConfigPath(), std::ios::binary) << gbk; }

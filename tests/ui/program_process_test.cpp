@@ -51,22 +51,10 @@ const char kStoredSettings[] = "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\
 const char kSavedSettings[] =
     "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n姓氏=\r\n性别=0\r\n名字个数=0\r\n组合的字=\r\n英文名字=\r\n";
 
-// The database load never ends: the engine runs a query that never returns
-// (the file's last table is a view that counts for ever). A kill still ends
-// the program within seconds, with its settings saved.
+// The database load never ends: the engine runs a query that never returns.
+// A kill still ends the program within seconds, with its settings saved.
 TEST_P(ProgramProcessTest, KillEndsTheProgramWhileTheLoadRunsAQueryThatNeverReturns) {
-  NameDataContent content;
-  content.omit_tables = {"MK_百家姓"};
-  ASSERT_TRUE(WriteNameData(content));
-  {
-    SqliteDatabase file;
-    ASSERT_TRUE(file.OpenDatabase(platform::FromNativePath(DataPath("namedata.db")), content.key, false,
-                                  NAMESMITH_TEST_ENGINE));
-    ASSERT_TRUE(file.Execute("create view MK_百家姓 as with recursive forever(i) as "
-                             "(select 1 union all select i + 1 from forever) "
-                             "select i, '', '', '', '' from forever where i < 0"));
-    file.CloseDatabase();
-  }
+  ASSERT_TRUE(WriteNameDataWhoseLoadNeverEnds());
   WriteConfig(kStoredSettings);
   pid_t pid = Start();
   ChildGuard guard(&pid);

@@ -23,6 +23,9 @@ class X11Server {
   const std::string& Display() const { return display_; }
   // Why the server is not running; empty while it is.
   const std::string& Failure() const { return failure_; }
+  // The process of Xvfb (-1 when it did not start), for a test that ends the
+  // server under the programs on it.
+  pid_t Pid() const { return pid_; }
 
  private:
   pid_t pid_ = -1;

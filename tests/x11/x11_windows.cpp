@@ -9,12 +9,13 @@
 
 namespace {
 
-// Runs `program` (xwininfo, xprop) with `arguments` on the test's server; its
-// output, UTF-8.
-QString Run(const QString& program, const QStringList& arguments) {
+// Runs `program` (xwininfo, xprop) with `arguments` on the server `display`
+// (the test's own when empty); its output, UTF-8.
+QString Run(const QString& program, const QStringList& arguments, const QString& display = QString()) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));  // window names as UTF-8
+  if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
   process.setProcessEnvironment(environment);
   process.start(program, arguments);
   if (!process.waitForFinished(10000)) return QString();
@@ -23,21 +24,22 @@ QString Run(const QString& program, const QStringList& arguments) {
 
 }  // namespace
 
-std::vector<unsigned long> ShownWindows(const QString& title) {
-  const QString tree = Run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+std::vector<unsigned long> ShownWindows(const QString& title, const QString& display) {
+  const QString tree = Run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}, display);
   const QRegularExpression line(QStringLiteral("(0x[0-9a-f]+) \"") + QRegularExpression::escape(title) +
                                 QStringLiteral("\":"));
   std::vector<unsigned long> shown;
   for (QRegularExpressionMatchIterator it = line.globalMatch(tree); it.hasNext();) {
     const QString id = it.next().captured(1);
-    if (Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).contains(QStringLiteral("Map State: IsViewable"))) {
+    const QString state = Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}, display);
+    if (state.contains(QStringLiteral("Map State: IsViewable"))) {
       shown.push_back(id.toULong(nullptr, 16));
     }
   }
   return shown;
 }
 
-bool WindowShown(const QString& title) { return !ShownWindows(title).empty(); }
+bool WindowShown(const QString& title, const QString& display) { return !ShownWindows(title, display).empty(); }
 
 pid_t WindowProcess(unsigned long id) {
   const QString out =

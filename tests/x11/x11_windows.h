@@ -9,11 +9,12 @@
 
 #include <vector>
 
-// The ids of the windows titled `title` that are shown (mapped and viewable).
-std::vector<unsigned long> ShownWindows(const QString& title);
+// The ids of the windows titled `title` that are shown (mapped and viewable)
+// on the server `display` (":N"; the test's own when empty).
+std::vector<unsigned long> ShownWindows(const QString& title, const QString& display = QString());
 
-// Whether a window titled `title` is shown.
-bool WindowShown(const QString& title);
+// Whether a window titled `title` is shown on the server `display`.
+bool WindowShown(const QString& title, const QString& display = QString());
 
 // The process that created window `id` (its _NET_WM_PID); 0 when it names
 // none.

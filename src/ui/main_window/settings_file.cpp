@@ -23,6 +23,8 @@ namespace {
 // config.dat as read at start-up (or found missing or unreadable there); the
 // exit sets its keys and writes it back.
 platform::IniDocument settingsDocument;
+// True once SaveSettings has run on what was last read.
+bool saveTried = false;
 
 // A stored number: its leading numeric part; "" or no number reads as 0.
 double AsNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
@@ -44,7 +46,10 @@ void ReserveForRows(int rows, std::string* records) {
 
 }  // namespace
 
-void ResetSettingsFileState() { settingsDocument = platform::IniDocument(); }
+void ResetSettingsFileState() {
+  settingsDocument = platform::IniDocument();
+  saveTried = false;
+}
 
 std::string StoredSetting(const char* key) { return settingsDocument.Value(kSettingsSection, key); }
 
@@ -53,6 +58,7 @@ void RestoreSettings() {
   // folder's config.dat: none is read, and none is written.
   settingsDocument = platform::ProgramDirectoryReachable() ? platform::IniDocument::Read(configFilePath)
                                                            : platform::IniDocument::Unreadable();
+  saveTried = false;
   forms::SetText(kMainWindow, kSurnameBox, StoredSetting("姓氏"));
   forms::SetCurrentIndex(kMainWindow, kSexCombo, std::fabs(AsNumber(StoredSetting("性别"))) > 0.0000001 ? 1 : 0);
   forms::SetCurrentIndex(kMainWindow, kNameLengthCombo,
@@ -73,7 +79,10 @@ void RestoreSettings() {
   });
 }
 
+bool SaveSettingsTried() { return saveTried; }
+
 bool SaveSettings() {
+  saveTried = true;
   if (settingsDocument.read() == platform::FileRead::kFailed) return false;
   auto Set = [](const char* key, std::string value) {
     settingsDocument.SetValue(kSettingsSection, key, std::move(value));

@@ -25,5 +25,10 @@ std::string StoredSetting(const char* key);
 // writing them would lose it. True when the file was written.
 bool SaveSettings();
 
+// True once SaveSettings has run since the last RestoreSettings (or
+// ResetSettingsFileState), whether it wrote the file or not: the exit has
+// reached its save.
+bool SaveSettingsTried();
+
 // Forgets what the last RestoreSettings read: config.dat counts as missing.
 void ResetSettingsFileState();
