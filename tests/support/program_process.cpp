@@ -91,10 +91,14 @@ ChildGuard::~ChildGuard() {
 }
 
 Environment::Environment(const std::string& name, const char* value) {
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (std::string(*entry).rfind(name + "=", 0) != 0) texts_.push_back(*entry);
-  }
+  for (char** entry = environ; *entry != nullptr; ++entry) texts_.push_back(*entry);
+  Set(name, value);
+}
+
+void Environment::Set(const std::string& name, const char* value) {
+  std::erase_if(texts_, [&name](const std::string& text) { return text.rfind(name + "=", 0) == 0; });
   if (value != nullptr) texts_.push_back(name + "=" + value);
+  pointers_.clear();
   for (std::string& text : texts_) pointers_.push_back(text.data());
   pointers_.push_back(nullptr);
 }

@@ -46,6 +46,8 @@ class ChildGuard {
 class Environment {
  public:
   Environment(const std::string& name, const char* value);
+  // Sets `name` to `value` as well, or removes it when `value` is null.
+  void Set(const std::string& name, const char* value);
   char** Get() { return pointers_.data(); }
 
  private:

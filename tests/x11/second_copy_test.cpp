@@ -43,6 +43,7 @@ TEST_P(SecondCopyTest, IsRefusedWithItsBoxWhateverItsEnvironmentAndEndsOnceTheBo
   QTemporaryDir runtime;
   Environment desktop("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData());
   Environment terminal("XDG_RUNTIME_DIR", nullptr);
+  terminal.Set("TMPDIR", runtime.path().toLocal8Bit().constData());  // where Qt then makes a runtime folder of its own
   const std::string settings = "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n";
   WriteConfig(settings);
   pid_t first = StartProgramCopy(program_dir_, desktop.Get());  // on this program's X server
