@@ -36,10 +36,10 @@ TEST_P(ProgramProcessTest, ProgramEndedByKillSavesItsSettings) {
   pid_t pid = Start();
   ChildGuard guard(&pid);
   ASSERT_GT(pid, 0);
-  ASSERT_TRUE(WaitForStartUp(&pid, 30)) << "the program did not finish its start-up";
+  ASSERT_TRUE(WaitForStartUp(&pid)) << "the program did not finish its start-up";
   ASSERT_EQ(kill(pid, SIGTERM), 0);
   int status = 0;
-  ASSERT_TRUE(WaitForEnd(pid, 30, &status)) << "the program did not end";
+  ASSERT_TRUE(WaitForEnd(pid, &status)) << "the program did not end";
   pid = 0;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_EQ(ReadConfig(), "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n姓氏=\r\n性别=0\r\n名字个数=0\r\n组合的字=\r\n英文名字=\r\n");
@@ -138,10 +138,10 @@ TEST_P(UnsavableSettingsTest, SignalEndsTheProgramAndSaysSoOnStandardError) {
   pid_t pid = StartProgramCopy(program_dir_, nullptr, errors);
   ChildGuard guard(&pid);
   ASSERT_GT(pid, 0);
-  ASSERT_TRUE(WaitForStartUp(&pid, 30)) << "the program did not finish its start-up";
+  ASSERT_TRUE(WaitForStartUp(&pid)) << "the program did not finish its start-up";
   ASSERT_EQ(kill(pid, SIGTERM), 0);
   int status = 0;
-  ASSERT_TRUE(WaitForEnd(pid, 5, &status)) << "the program waits in its exit";
+  ASSERT_TRUE(WaitForEnd(pid, &status)) << "the program waits in its exit";
   pid = 0;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
   std::ifstream in(errors, std::ios::binary);

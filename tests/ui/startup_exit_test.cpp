@@ -21,6 +21,7 @@
 #include <mutex>
 
 #include "engine/page_file.h"
+#include "support/deadline.h"
 #include "support/main_window_fixture.h"
 #include "support/unreadable_file.h"
 #include "ui/main_window/exit_state.h"
@@ -353,7 +354,7 @@ TEST_F(MainWindowTest, TerminationSignalRunsTheExitSequence) {
   LoadStartWindow();
   forms::ListAppendRow(Candidates(), CandidateList(), {"2", "李\r\n四", "1", "2", "3", "4", "5", "6"}, false);
   ASSERT_EQ(kill(getpid(), SIGTERM), 0);
-  QDeadlineTimer deadline(10000);
+  QDeadlineTimer deadline(kHangDeadline);
   while (!ExitSequenceStarted() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   EXPECT_NE(ReadConfig().find("名字记录=王 明;1;2;3;4;5;6|李 四;1;2;3;4;5;6|\r\n"), std::string::npos);
   EXPECT_TRUE(recorder_.Boxes().empty());
@@ -403,7 +404,7 @@ TEST_P(EndWhileABoxIsOpenTest, WorkersBoxClosesAndTheSettingsAreSaved) {
     kEndCases[GetParam()].end();
   });
   poll.start(5);
-  QDeadlineTimer deadline(10000);
+  QDeadlineTimer deadline(kHangDeadline);
   while (!(ExitSequenceStarted() && !ExitStepsPending()) && !deadline.hasExpired()) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
@@ -560,7 +561,7 @@ TEST_F(MainWindowTest, SignalWhileTheExitsOwnBoxIsOpenClosesItAndSaysSoOnStandar
     if (box == nullptr) return;
     if (!signalled) {
       signalled = true;
-      closed_by_then.setRemainingTime(5000);
+      closed_by_then.setRemainingTime(kHangDeadline);
       kill(getpid(), SIGTERM);
     } else if (closed_by_then.hasExpired()) {
       left_open = true;  // closed here, so that the test ends
@@ -570,7 +571,7 @@ TEST_F(MainWindowTest, SignalWhileTheExitsOwnBoxIsOpenClosesItAndSaysSoOnStandar
   poll.start(5);
   testing::internal::CaptureStderr();
   QTimer::singleShot(0, [] { OnExitSelected(); });
-  QDeadlineTimer deadline(10000);
+  QDeadlineTimer deadline(kHangDeadline);
   while (!(signalled && ExitSequenceStarted() && !ExitStepsPending() && QApplication::activeModalWidget() == nullptr) &&
          !deadline.hasExpired()) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
