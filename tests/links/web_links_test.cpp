@@ -7,6 +7,7 @@
 #include <QTextDocument>
 
 #include "links_fixture.h"
+#include "support/deadline.h"
 #include "widgets/browser_view.h"
 #include "support/local_http_server.h"
 
@@ -96,7 +97,7 @@ TEST_F(LinksTest, ConsultationWindowBlocksTheMainWindowAndShowsTheContactPage) {
   // The site is unreachable here: the page fails quickly with a notice, and
   // the program says nothing more.
   QSignalSpy finished(browser, &widgets::BrowserView::navigationFinished);
-  ASSERT_TRUE(finished.wait(10000));
+  ASSERT_TRUE(finished.wait(kHangDeadlineMs));
   EXPECT_FALSE(finished[0][0].toBool());
   EXPECT_TRUE(recorder_.Boxes().empty());
   consultation->close();
@@ -122,15 +123,15 @@ TEST_F(LinksTest, ConsultationPageShowsItsImages) {
                                                                  QStringLiteral(u"互联网浏览器1"));
   ASSERT_NE(browser, nullptr);
   QSignalSpy finished(browser, &widgets::BrowserView::navigationFinished);
-  ASSERT_TRUE(finished.wait(10000));
+  ASSERT_TRUE(finished.wait(kHangDeadlineMs));
   EXPECT_TRUE(finished[0][0].toBool());
   EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("contact")));
   EXPECT_TRUE(QTest::qWaitFor([&] { return site.RequestLines().contains(QStringLiteral("GET /img/logo.png HTTP/1.1")); },
-                              10000));
+                              kHangDeadlineMs));
   const QUrl address(QString::fromLatin1(site.Address() + "/img/logo.png"));
   EXPECT_TRUE(QTest::qWaitFor(
       [&] { return browser->document()->resource(QTextDocument::ImageResource, address).value<QImage>().size() == QSize(5, 4); },
-      10000));
+      kHangDeadlineMs));
   Window("ConsultationWindow")->close();
 }
 

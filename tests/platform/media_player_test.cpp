@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/media_player.h"
+#include "support/deadline.h"
 
 #if defined(NAMESMITH_HAVE_MULTIMEDIA)
 #include <QMediaPlayer>
@@ -70,7 +71,7 @@ TEST(MediaPlayer, TheRealPlayerDecodesMp3AndPlaysALocalFile) {
   // output instead, but the sound itself must decode.
   const bool ended = QTest::qWaitFor(
       [&] { return player->mediaStatus() == QMediaPlayer::EndOfMedia || player->error() != QMediaPlayer::NoError; },
-      30000);
+      kHangDeadlineMs);
   EXPECT_TRUE(ended);
   EXPECT_NE(player->error(), QMediaPlayer::FormatError) << player->errorString().toStdString();
 

@@ -8,13 +8,14 @@
 #include <unistd.h>
 
 #include "platform/termination_signals.h"
+#include "support/deadline.h"
 
 namespace {
 
-// Processes events until `done` holds or a generous deadline passes.
+// Processes events until `done` holds or the hang deadline passes.
 template <typename Done>
 void ProcessEventsUntil(Done done) {
-  QDeadlineTimer deadline(10000);
+  QDeadlineTimer deadline(kHangDeadline);
   while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 

@@ -15,6 +15,7 @@
 #include <future>
 
 #include "platform/whole_file.h"
+#include "support/deadline.h"
 #include "test_files.h"
 
 namespace fs = std::filesystem;
@@ -77,7 +78,7 @@ TEST_F(WholeFileTest, ReadOfAFifoFailsAtOnceAndLeavesItAlone) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
   std::string content = "stale";
   auto read = std::async(std::launch::async, [&] { return platform::ReadWholeFile(fifo, &content); });
-  if (read.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+  if (read.wait_for(kHangDeadline) == std::future_status::timeout) {
     // A writer that comes and goes releases the waiting read.
     close(open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
     read.wait();

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/worker_thread.h"
+#include "support/deadline.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST(WorkerThread, ABoundedWaitLeavesARoutineThatGoesOnRunning) {
   EXPECT_TRUE(processed);
   EXPECT_TRUE(worker.Running());
   release = true;
-  EXPECT_TRUE(worker.WaitProcessingEventsFor(std::chrono::seconds(30)));
+  EXPECT_TRUE(worker.WaitProcessingEventsFor(kHangDeadline));
   EXPECT_FALSE(worker.Running());
 }
 

@@ -9,6 +9,7 @@
 #include "controls/main_window_controls.h"
 #include "controls_fixture.h"
 #include "engine/generation/generation_thread.h"
+#include "support/deadline.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ TEST_F(ControlsTest, ThePauseTextStaysWhileTheRunIsPaused) {
     // The worker's first yield after the click is its next check point; the
     // ones after it come from the wait there.
     const int yields_at_pause = yields.WorkerYields();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return yields.WorkerYields() >= yields_at_pause + 3; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yields.WorkerYields() >= yields_at_pause + 3; }, kHangDeadlineMs));
     EXPECT_EQ(forms::GetText(Main(), "透明标签_状态"), "已暂停生成名字!");
     Click(c.stop);
     EXPECT_FALSE(GenerationRunActive());
@@ -283,8 +284,9 @@ TEST_F(ControlsTest, TheSortedListShowsItsFirstRow) {
     forms::SetCurrentIndex(Main(), "高级选择夹1", list == kHighList ? 1 : 9);
     QCoreApplication::processEvents();
     ASSERT_GT(view->verticalScrollBar()->maximum(), 0);  // more rows than the view shows
-    // The run's list requests reach the view within the list's commit interval.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view->verticalScrollBar()->value() == 0; }, 1000))
+    // The run's list requests reach the view (within the list's commit
+    // interval, on a machine that is not busy).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->verticalScrollBar()->value() == 0; }, kHangDeadlineMs))
         << view->verticalScrollBar()->value();
     EXPECT_EQ(view->rowAt(0), 0);
   }

@@ -31,6 +31,7 @@
 #include "widgets/browser_view.h"
 #include "widgets/report_list_view.h"
 #include "platform/qt_text.h"
+#include "support/deadline.h"
 #include "support/main_window_fixture.h"
 #include "ui/skins/skins.h"
 
@@ -324,7 +325,7 @@ void UnderEverySkin(const Check& check) {
 void ShowActive(QWidget* window) {
   window->show();
   window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window, kHangDeadlineMs));
   window->setAttribute(Qt::WA_KeyboardFocusChange);
 }
 

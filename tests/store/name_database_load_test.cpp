@@ -30,6 +30,7 @@
 #include "store/sqlite_database.h"
 #include "store/name_database_schema.h"
 #include "support/fixture_db.h"
+#include "support/temporary_folder.h"
 #include "support/thread_deadline.h"
 
 namespace {
@@ -366,7 +367,7 @@ TEST_F(LoadTest, AnyFileButTheBuiltEngineIsTheEngineMissing) {
 // another folder, which anybody who can write its parent may have made.
 // Nothing of the program is taken from there or written there.
 TEST_F(LoadTest, LossyProgramFolderNameLeadsNowhere) {
-  QTemporaryDir root;
+  TemporaryFolder root;
   const std::string native = root.path().toStdString() + "/bad\xff\xfe dir";
   const std::string twin = platform::NativePath(platform::FromNativePath(native));
   ASSERT_NE(twin, native);

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
-#include <QTemporaryDir>
 
 #include <filesystem>
 #include <fstream>
@@ -33,6 +32,7 @@
 #include "store/name_database.h"
 #include "support/fixture_db.h"
 #include "support/message_recorder.h"
+#include "support/temporary_folder.h"
 #include "ui/main_window/startup_exit.h"
 
 class MainWindowTest : public ::testing::Test {
@@ -111,7 +111,7 @@ class MainWindowTest : public ::testing::Test {
   static std::string CandidateList() { return "超级列表框_记录列表"; }
   static QWidget* Window(const char* name) { return widgets::FindWindowByName(QString::fromLatin1(name)); }
 
-  QTemporaryDir dir_;
+  TemporaryFolder dir_;
   std::string folder_;
   std::string program_dir_;
   MessageRecorder recorder_;

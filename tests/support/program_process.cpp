@@ -11,6 +11,8 @@
 #include <fstream>
 #include <thread>
 
+#include "support/deadline.h"
+
 extern char** environ;
 
 namespace {
@@ -47,26 +49,33 @@ pid_t StartProgramCopy(const std::string& program_dir, char** environment, const
   return failed_spawn != 0 ? 0 : pid;
 }
 
+bool WaitForEnd(pid_t pid, int* status) { return WaitForEnd(pid, kHangDeadlineSeconds, status); }
+
 bool WaitForEnd(pid_t pid, int seconds, int* status) {
+  // The process is looked at once more after the deadline, so that a test
+  // starved past it while the process ended does not fail.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (waitpid(pid, status, WNOHANG) == pid) return true;
+  while (waitpid(pid, status, WNOHANG) != pid) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  return false;
+  return true;
 }
+
+bool WaitForStartUp(pid_t* pid) { return WaitForStartUp(pid, kHangDeadlineSeconds); }
 
 bool WaitForStartUp(pid_t* pid, int seconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (std::chrono::steady_clock::now() < deadline) {
+  for (;;) {
+    const bool last_look = std::chrono::steady_clock::now() >= deadline;
     if (CatchesSignal(*pid, SIGTERM)) return true;
     if (waitpid(*pid, nullptr, WNOHANG) == *pid) {
       *pid = 0;
       return false;
     }
+    if (last_look) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  return false;
 }
 
 ChildGuard::~ChildGuard() {
@@ -76,10 +85,14 @@ ChildGuard::~ChildGuard() {
 }
 
 Environment::Environment(const std::string& name, const char* value) {
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (std::string(*entry).rfind(name + "=", 0) != 0) texts_.push_back(*entry);
-  }
+  for (char** entry = environ; *entry != nullptr; ++entry) texts_.push_back(*entry);
+  Set(name, value);
+}
+
+void Environment::Set(const std::string& name, const char* value) {
+  std::erase_if(texts_, [&name](const std::string& text) { return text.rfind(name + "=", 0) == 0; });
   if (value != nullptr) texts_.push_back(name + "=" + value);
+  pointers_.clear();
   for (std::string& text : texts_) pointers_.push_back(text.data());
   pointers_.push_back(nullptr);
 }

@@ -15,13 +15,16 @@
 pid_t StartProgramCopy(const std::string& program_dir, char** environment = nullptr,
                        const std::string& error_file = "");
 
-// Waits up to `seconds` for process `pid` to end, reaping it into `*status`;
-// false when it still runs.
+// Waits for process `pid` to end, reaping it into `*status`; false when it
+// still runs at the tests' hang deadline (support/deadline.h), or after
+// `seconds`.
+bool WaitForEnd(pid_t pid, int* status);
 bool WaitForEnd(pid_t pid, int seconds, int* status);
 
-// Waits up to `seconds` for process `*pid` to finish its start-up (it routes
-// SIGTERM from then on). False when it ended (`*pid` is then 0) or is still
-// starting.
+// Waits for process `*pid` to finish its start-up (it routes SIGTERM from
+// then on). False when it ended (`*pid` is then 0) or is still starting at
+// the tests' hang deadline, or after `seconds`.
+bool WaitForStartUp(pid_t* pid);
 bool WaitForStartUp(pid_t* pid, int seconds);
 
 // Kills and reaps process `*pid` at the end of the scope unless `*pid` is 0
@@ -42,6 +45,8 @@ class ChildGuard {
 class Environment {
  public:
   Environment(const std::string& name, const char* value);
+  // Sets `name` to `value` as well, or removes it when `value` is null.
+  void Set(const std::string& name, const char* value);
   char** Get() { return pointers_.data(); }
 
  private:

@@ -5,6 +5,7 @@
 
 #include "controls/main_window_controls.h"
 #include "frame/globals.h"
+#include "support/deadline.h"
 
 void RunForms::SetText(const std::string& w, const std::string& c, const std::string& text) {
   if (w == main_controls::kMainWindow && c == main_controls::kStatusLabel) {
@@ -31,8 +32,12 @@ void RunForms::ProcessEvents() {
 }
 
 bool WaitFor(const std::function<bool()>& done) {
-  for (int i = 0; i < 2000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  return done();
+  const auto deadline = std::chrono::steady_clock::now() + kHangDeadline;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return done();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
 }
 
 bool WaitUntilHeldByPause(const RunForms& forms) {

@@ -42,7 +42,8 @@ class RunForms : public FakeForms {
   std::atomic<int> yields_while_paused_{0};
 };
 
-// Waits (at most 20 s) until `done` holds; returns whether it did.
+// Waits until `done` holds, at most until the hang deadline
+// (support/deadline.h); returns whether it did.
 bool WaitFor(const std::function<bool()>& done);
 
 // Waits until a run that was paused is held at its check point: the first

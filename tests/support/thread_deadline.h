@@ -12,10 +12,11 @@
 #include <source_location>
 #include <string>
 
+#include "support/deadline.h"
+
 // How long a test waits for work on another thread that normally ends within
-// a fraction of a second, even under the sanitizers on a machine whose cores
-// are all busy.
-inline constexpr std::chrono::seconds kThreadEndDeadline(60);
+// a fraction of a second: the tests' one hang deadline.
+inline constexpr std::chrono::seconds kThreadEndDeadline = kHangDeadline;
 
 // Fails the current test at `where`, saying `what`, and ends the test binary
 // at once with exit code 1, running no exit handlers and joining no thread.

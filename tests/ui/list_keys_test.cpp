@@ -14,6 +14,7 @@
 #include "controls/name_score_window_controls.h"
 #include "platform/media_player.h"
 #include "platform/qt_text.h"
+#include "support/deadline.h"
 #include "support/local_http_server.h"
 #include "support/main_window_fixture.h"
 #include "ui/generation/generation_controls.h"
@@ -136,7 +137,7 @@ TEST_F(ListKeysTest, EveryListIsOneTabStopMovedInByArrowsAndOpenedByReturn) {
   ASSERT_NE(main, nullptr);
   main->show();
   main->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main, kHangDeadlineMs));
   forms::SetText(kMainWindow, kSurnameBox, "张");
   // The program's own fillings: the poets (and the first poet's poems), the
   // open name-score window. The candidate window is shown last, modal.
@@ -185,7 +186,7 @@ TEST_F(ListKeysTest, EveryListIsOneTabStopMovedInByArrowsAndOpenedByReturn) {
     ASSERT_TRUE(list->isVisible());
     QWidget* window = list->window();
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, kHangDeadlineMs));
     if (!c.rows.empty()) {
       forms::ListClear(c.window, c.list);
       for (size_t i = 0; i < c.rows.size(); ++i) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/main_window_fixture.h"
+#include "support/deadline.h"
 #include "support/program_process.h"
 
 extern char** environ;
@@ -108,12 +109,12 @@ TEST_P(HiddenProcTest, ProgramFindsItsFolderByTheStartPath) {
   // unshare and sh each replace themselves with the next: the child becomes the program.
   ASSERT_EQ(posix_spawnp(&pid, "unshare", nullptr, nullptr, argv.data(), environ), 0);
   ChildGuard guard(&pid);
-  ASSERT_TRUE(WaitForStartUp(&pid, 120)) << "the program did not finish its start-up";
+  ASSERT_TRUE(WaitForStartUp(&pid)) << "the program did not finish its start-up";
   EXPECT_FALSE(FolderIsLockable(program_dir_)) << "the program folder is not locked";
   EXPECT_TRUE(FolderIsLockable(work_dir_)) << "the working folder is locked";
   ASSERT_EQ(kill(pid, SIGTERM), 0);
   int status = 0;
-  ASSERT_TRUE(WaitForEnd(pid, 120, &status)) << "the program did not end";
+  ASSERT_TRUE(WaitForEnd(pid, &status)) << "the program did not end";
   pid = 0;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_EQ(ReadConfig(), kSavedSettings);

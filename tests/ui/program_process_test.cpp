@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/main_window_fixture.h"
+#include "support/deadline.h"
 #include "support/program_process.h"
 
 namespace {
@@ -36,10 +37,10 @@ TEST_P(ProgramProcessTest, ProgramEndedByKillSavesItsSettings) {
   pid_t pid = Start();
   ChildGuard guard(&pid);
   ASSERT_GT(pid, 0);
-  ASSERT_TRUE(WaitForStartUp(&pid, 30)) << "the program did not finish its start-up";
+  ASSERT_TRUE(WaitForStartUp(&pid)) << "the program did not finish its start-up";
   ASSERT_EQ(kill(pid, SIGTERM), 0);
   int status = 0;
-  ASSERT_TRUE(WaitForEnd(pid, 30, &status)) << "the program did not end";
+  ASSERT_TRUE(WaitForEnd(pid, &status)) << "the program did not end";
   pid = 0;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_EQ(ReadConfig(), "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n姓氏=\r\n性别=0\r\n名字个数=0\r\n组合的字=\r\n英文名字=\r\n");
@@ -59,14 +60,14 @@ TEST_P(ProgramProcessTest, KillEndsTheProgramWhileTheLoadRunsAQueryThatNeverRetu
   pid_t pid = Start();
   ChildGuard guard(&pid);
   ASSERT_GT(pid, 0);
-  ASSERT_TRUE(WaitForStartUp(&pid, 30)) << "the program did not finish its start-up";
+  ASSERT_TRUE(WaitForStartUp(&pid)) << "the program did not finish its start-up";
   // The small file's other tables are copied within moments: by now the load
   // is inside the endless query.
   std::this_thread::sleep_for(std::chrono::seconds(1));
   ASSERT_EQ(kill(pid, SIGTERM), 0);
   int status = 0;
   // The load never ends: a program that waited for it would never end.
-  ASSERT_TRUE(WaitForEnd(pid, 120, &status)) << "the program waits for the load";
+  ASSERT_TRUE(WaitForEnd(pid, &status)) << "the program waits for the load";
   pid = 0;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_EQ(ReadConfig(), kSavedSettings);
@@ -98,10 +99,10 @@ TEST_P(UnsavableSettingsTest, SignalEndsTheProgramAndSaysSoOnStandardError) {
   pid_t pid = StartProgramCopy(program_dir_, nullptr, errors);
   ChildGuard guard(&pid);
   ASSERT_GT(pid, 0);
-  ASSERT_TRUE(WaitForStartUp(&pid, 30)) << "the program did not finish its start-up";
+  ASSERT_TRUE(WaitForStartUp(&pid)) << "the program did not finish its start-up";
   ASSERT_EQ(kill(pid, SIGTERM), 0);
   int status = 0;
-  ASSERT_TRUE(WaitForEnd(pid, 5, &status)) << "the program waits in its exit";
+  ASSERT_TRUE(WaitForEnd(pid, &status)) << "the program waits in its exit";
   pid = 0;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
   std::ifstream in(errors, std::ios::binary);
@@ -147,7 +148,7 @@ void PrintTo(const SignalPair& pair, std::ostream* os) { *os << pair.name; }
 
 // Waits until `signal_number` is no longer pending for process `pid`.
 bool WaitUntilTaken(pid_t pid, int signal_number) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  const auto deadline = std::chrono::steady_clock::now() + kHangDeadline;
   while (std::chrono::steady_clock::now() < deadline) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     unsigned long long pending = 0;
@@ -168,14 +169,14 @@ TEST_P(SignalPairTest, TwoSignalsBackToBackStillSaveTheSettings) {
   pid_t pid = StartProgramCopy(program_dir_);
   ChildGuard guard(&pid);
   ASSERT_GT(pid, 0);
-  ASSERT_TRUE(WaitForStartUp(&pid, 120)) << "the program did not finish its start-up";
+  ASSERT_TRUE(WaitForStartUp(&pid)) << "the program did not finish its start-up";
   ASSERT_EQ(kill(pid, GetParam().first), 0);
   // Two signals of one kind pending at once are one: the second is sent once
   // the first has been taken.
   ASSERT_TRUE(WaitUntilTaken(pid, GetParam().first)) << "the first signal was not taken";
   ASSERT_EQ(kill(pid, GetParam().second), 0);
   int status = 0;
-  ASSERT_TRUE(WaitForEnd(pid, 120, &status)) << "the program did not end";
+  ASSERT_TRUE(WaitForEnd(pid, &status)) << "the program did not end";
   pid = 0;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_EQ(ReadConfig(), kSavedSettings);

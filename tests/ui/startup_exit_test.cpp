@@ -21,6 +21,7 @@
 #include <mutex>
 
 #include "engine/page_file.h"
+#include "support/deadline.h"
 #include "support/main_window_fixture.h"
 #include "support/unreadable_file.h"
 #include "ui/main_window/exit_state.h"
@@ -363,7 +364,7 @@ TEST_F(MainWindowTest, TerminationSignalRunsTheExitSequence) {
   LoadStartWindow();
   forms::ListAppendRow(Candidates(), CandidateList(), {"2", "李\r\n四", "1", "2", "3", "4", "5", "6"}, false);
   ASSERT_EQ(kill(getpid(), SIGTERM), 0);
-  QDeadlineTimer deadline(10000);
+  QDeadlineTimer deadline(kHangDeadline);
   while (!ExitSequenceStarted() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   EXPECT_NE(ReadConfig().find("名字记录=王 明;1;2;3;4;5;6|李 四;1;2;3;4;5;6|\r\n"), std::string::npos);
   EXPECT_TRUE(recorder_.Boxes().empty());
@@ -413,7 +414,7 @@ TEST_P(EndWhileABoxIsOpenTest, WorkersBoxClosesAndTheSettingsAreSaved) {
     kEndCases[GetParam()].end();
   });
   poll.start(5);
-  QDeadlineTimer deadline(10000);
+  QDeadlineTimer deadline(kHangDeadline);
   while (!(ExitSequenceStarted() && !ExitStepsPending()) && !deadline.hasExpired()) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
@@ -460,11 +461,11 @@ TEST_P(EndWhileTheLoadHangsTest, ProgramEndsWithoutTheLoadWithItsSettingsSaved) 
   auto gate = std::make_shared<Gate>();
   databaseLoadThread.Start([gate] {
     std::unique_lock<std::mutex> lock(gate->mutex);
-    gate->changed.wait_for(lock, std::chrono::seconds(120), [&gate] { return gate->open; });
+    gate->changed.wait_for(lock, kHangDeadline, [&gate] { return gate->open; });
   });
 
   kEndCases[GetParam()].end();
-  QDeadlineTimer deadline(240000);
+  QDeadlineTimer deadline(2 * kHangDeadlineMs);
   while (!(ExitSequenceStarted() && !ExitStepsPending()) && !deadline.hasExpired()) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
@@ -570,7 +571,7 @@ TEST_F(MainWindowTest, SignalWhileTheExitsOwnBoxIsOpenClosesItAndSaysSoOnStandar
     if (box == nullptr) return;
     if (!signalled) {
       signalled = true;
-      closed_by_then.setRemainingTime(5000);
+      closed_by_then.setRemainingTime(kHangDeadline);
       kill(getpid(), SIGTERM);
     } else if (closed_by_then.hasExpired()) {
       left_open = true;  // closed here, so that the test ends
@@ -580,7 +581,7 @@ TEST_F(MainWindowTest, SignalWhileTheExitsOwnBoxIsOpenClosesItAndSaysSoOnStandar
   poll.start(5);
   testing::internal::CaptureStderr();
   QTimer::singleShot(0, [] { OnExitSelected(); });
-  QDeadlineTimer deadline(10000);
+  QDeadlineTimer deadline(kHangDeadline);
   while (!(signalled && ExitSequenceStarted() && !ExitStepsPending() && QApplication::activeModalWidget() == nullptr) &&
          !deadline.hasExpired()) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -22,6 +22,7 @@
 #include "platform/qt_text.h"
 #include "store/name_database_state.h"
 #include "support/main_window_fixture.h"
+#include "support/deadline.h"
 #include "ui/main_window/exit_state.h"
 #include "ui/main_window/main_window_commands.h"
 
@@ -29,10 +30,9 @@ namespace {
 
 using namespace main_controls;
 
-// Far above anything a working program takes here, even on a busy machine:
-// a stuck engine holds on until then, and a program that waits for it has
-// visibly waited for it.
-constexpr std::chrono::seconds kStuckFor(120);
+// A stuck engine holds on until the tests' hang deadline: a program that
+// waits for it has visibly waited for it.
+constexpr std::chrono::seconds kStuckFor = kHangDeadline;
 
 // Holds the thread that runs `select namesmith_hold()` inside the engine
 // until Open (or kStuckFor).

@@ -15,6 +15,7 @@
 
 #include "controls/main_window_controls.h"
 #include "platform/qt_text.h"
+#include "support/deadline.h"
 #include "support/main_window_fixture.h"
 #include "widgets/report_list_view.h"
 
@@ -83,7 +84,7 @@ TEST_F(TabCycleTest, TabGoesThroughEveryControlOfThePageShownAndBack) {
   ASSERT_NE(main, nullptr);
   main->show();
   main->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main, kHangDeadlineMs));
   auto* tabs = widgets::FindControlAs<QTabWidget>(main->objectName(), platform::FromGbk(kMainTabs));
   ASSERT_NE(tabs, nullptr);
 

@@ -12,6 +12,7 @@
 #include "engine/generation/generation_thread.h"
 #include "frame/globals.h"
 #include "support/main_window_fixture.h"
+#include "support/deadline.h"
 #include "support/yield_counting_forms.h"
 #include "ui/generation/generation_start.h"
 #include "ui/main_window/main_window_commands.h"
@@ -84,7 +85,7 @@ TEST_F(UnplannedEndTest, LoadThatNeverEndsIsLeftAndTheProcessEndsWithCodeOneAfte
   auto gate = std::make_shared<Gate>();
   databaseLoadThread.Start([gate] {
     std::unique_lock<std::mutex> lock(gate->mutex);
-    gate->changed.wait_for(lock, std::chrono::seconds(120), [&gate] { return gate->open; });
+    gate->changed.wait_for(lock, kHangDeadline, [&gate] { return gate->open; });
   });
 
   ArmUnplannedEndSave();

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "support/main_window_fixture.h"
+#include "support/deadline.h"
 #include "support/program_process.h"
 #include "x11_server.h"
 #include "x11_windows.h"
@@ -80,7 +81,7 @@ TEST_P(DisplayEndTest, ProgramEndsWithCodeOneAndItsSettingsSaved) {
   pid_t pid = StartProgramCopy(program_dir_, on_display.Get(), program_dir_ + "/stderr.txt");
   ChildGuard guard(&pid);
   ASSERT_GT(pid, 0);
-  ASSERT_TRUE(WaitForStartUp(&pid, 120)) << "the program did not finish its start-up\n" << ErrorOutput();
+  ASSERT_TRUE(WaitForStartUp(&pid)) << "the program did not finish its start-up\n" << ErrorOutput();
   GetParam().before_end(pid, QString::fromStdString(display.Display()));
   if (HasFatalFailure()) return;
 
@@ -88,7 +89,7 @@ TEST_P(DisplayEndTest, ProgramEndsWithCodeOneAndItsSettingsSaved) {
   // lock file behind).
   ASSERT_EQ(kill(display.Pid(), SIGTERM), 0);
   int status = 0;
-  ASSERT_TRUE(WaitForEnd(pid, 120, &status)) << "the program did not end\n" << ErrorOutput();
+  ASSERT_TRUE(WaitForEnd(pid, &status)) << "the program did not end\n" << ErrorOutput();
   pid = 0;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status << "\n" << ErrorOutput();
   EXPECT_EQ(ReadConfig(), kSavedSettings) << ErrorOutput();

@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include "support/deadline.h"
 #include "support/main_window_fixture.h"
 #include "support/program_process.h"
 #include "x11_server.h"
@@ -28,11 +29,11 @@ TEST_P(ProgramBoxTest, KillWhileAWorkersBoxIsOpenStillSavesTheSettings) {
   pid_t pid = StartProgramCopy(program_dir_);  // on this program's X server
   ChildGuard guard(&pid);
   ASSERT_GT(pid, 0);
-  ASSERT_TRUE(WaitForStartUp(&pid, 30)) << "the program did not finish its start-up";
-  ASSERT_TRUE(QTest::qWaitFor([] { return WindowShown(QStringLiteral(u"信息：")); }, 30000)) << "no box";
+  ASSERT_TRUE(WaitForStartUp(&pid)) << "the program did not finish its start-up";
+  ASSERT_TRUE(QTest::qWaitFor([] { return WindowShown(QStringLiteral(u"信息：")); }, kHangDeadlineMs)) << "no box";
   ASSERT_EQ(kill(pid, SIGTERM), 0);
   int status = 0;
-  ASSERT_TRUE(WaitForEnd(pid, 10, &status)) << "the program hangs in its exit";
+  ASSERT_TRUE(WaitForEnd(pid, &status)) << "the program hangs in its exit";
   pid = 0;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_EQ(ReadConfig(), "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n姓氏=\r\n性别=0\r\n名字个数=0\r\n组合的字=\r\n英文名字=\r\n");

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/deadline.h"
 #include "support/main_window_fixture.h"
 #include "support/program_process.h"
 #include "x11_server.h"
@@ -43,12 +44,13 @@ TEST_P(SecondCopyTest, IsRefusedWithItsBoxWhateverItsEnvironmentAndEndsOnceTheBo
   QTemporaryDir runtime;
   Environment desktop("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData());
   Environment terminal("XDG_RUNTIME_DIR", nullptr);
+  terminal.Set("TMPDIR", runtime.path().toLocal8Bit().constData());  // where Qt then makes a runtime folder of its own
   const std::string settings = "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n";
   WriteConfig(settings);
   pid_t first = StartProgramCopy(program_dir_, desktop.Get());  // on this program's X server
   ChildGuard first_guard(&first);
   ASSERT_GT(first, 0);
-  ASSERT_TRUE(WaitForStartUp(&first, 30)) << "the first copy did not finish its start-up";
+  ASSERT_TRUE(WaitForStartUp(&first)) << "the first copy did not finish its start-up";
 
   pid_t second = StartProgramCopy(program_dir_, terminal.Get());
   ChildGuard second_guard(&second);
@@ -58,7 +60,8 @@ TEST_P(SecondCopyTest, IsRefusedWithItsBoxWhateverItsEnvironmentAndEndsOnceTheBo
   // waits in it before anything of its own start-up.
   unsigned long box = 0;
   const bool box_or_end = QTest::qWaitFor(
-      [&] { return (box = ShownWindowOf(second, QStringLiteral(u"提示"))) != 0 || !StillRunning(second); }, 30000);
+      [&] { return (box = ShownWindowOf(second, QStringLiteral(u"提示"))) != 0 || !StillRunning(second); },
+      kHangDeadlineMs);
   ASSERT_TRUE(box_or_end && box != 0) << "the second copy shows no box";
   QTest::qWait(500);
   EXPECT_TRUE(StillRunning(second)) << "the second copy did not wait for its box to be answered";
@@ -66,7 +69,7 @@ TEST_P(SecondCopyTest, IsRefusedWithItsBoxWhateverItsEnvironmentAndEndsOnceTheBo
   // Answered (Enter presses its OK button), it ends with exit code 0.
   ASSERT_TRUE(PressKey(box, XK_Return));
   int status = 0;
-  ASSERT_TRUE(WaitForEnd(second, 10, &status)) << "the second copy did not end when its box was answered";
+  ASSERT_TRUE(WaitForEnd(second, &status)) << "the second copy did not end when its box was answered";
   second = 0;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   // It wrote no settings (a copy that started would write its own at its

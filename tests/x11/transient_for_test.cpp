@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "detail/detail_fixture.h"
+#include "support/deadline.h"
 #include "ui/details/character_lookup_window.h"
 #include "ui/generation/generation_char_window.h"
 #include "ui/details/name_detail_window.h"
@@ -23,7 +24,7 @@ WId TransientFor(QWidget* window) {
   QProcess xprop;
   xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
                                         QStringLiteral("WM_TRANSIENT_FOR")});
-  if (!xprop.waitForFinished(10000)) return 0;
+  if (!xprop.waitForFinished(kHangDeadlineMs)) return 0;
   const QString out = QString::fromLocal8Bit(xprop.readAllStandardOutput());
   const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("window id # (0x[0-9a-f]+)")).match(out);
   return match.hasMatch() ? match.captured(1).toULongLong(nullptr, 16) : 0;
@@ -58,14 +59,14 @@ TEST_F(TransientForTest, EveryOwnedWindowIsTransientForItsOwner) {
     ASSERT_NE(window, nullptr) << name;
     ASSERT_NE(owner, nullptr) << owner_name;
     EXPECT_TRUE(window->isVisible()) << name;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return TransientFor(window) == owner->winId(); }, 3000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return TransientFor(window) == owner->winId(); }, kHangDeadlineMs))
         << name << " is transient for " << TransientFor(window) << ", not " << owner_name << " " << owner->winId();
   }
   // A window without an owner is no one's.
   OnToolbarCommand(4);  // 姓名评分
   QWidget* score = Window("NameScoreWindow");
   ASSERT_NE(score, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(score));  // its hints are set before it is mapped
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(score, kHangDeadlineMs));  // its hints are set before it is mapped
   EXPECT_EQ(TransientFor(score), 0u);
 }
 

@@ -10,9 +10,14 @@
 
 class X11Server {
  public:
-  // Starts Xvfb; Running() tells whether it came up. `Absent()` when the
-  // machine has no Xvfb at all.
+  // Starts Xvfb (the one in PATH); Running() tells whether it came up.
+  // `Absent()` when the machine has no Xvfb at all.
   X11Server();
+  // Starts the X server program at path `xvfb`, which takes Xvfb's
+  // arguments. A server that does not report its display within the tests'
+  // hang deadline (support/deadline.h) is ended and another one started, a
+  // few times.
+  explicit X11Server(const std::string& xvfb);
   ~X11Server();
   X11Server(const X11Server&) = delete;
   X11Server& operator=(const X11Server&) = delete;
@@ -28,7 +33,16 @@ class X11Server {
   pid_t Pid() const { return pid_; }
 
  private:
+  // One attempt: starts the server and waits for its display; on failure
+  // leaves no server running and says why in failure_.
+  void Start(const std::string& xvfb);
+  // Ends the server by its pid and reaps it.
+  void End();
+
   pid_t pid_ = -1;
+  // The pipe the server reports its display on, kept open while it runs: a
+  // server that writes its report to a pipe that nobody holds any more dies.
+  int report_fd_ = -1;
   bool absent_ = false;
   std::string display_;
   std::string failure_;

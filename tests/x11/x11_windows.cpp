@@ -4,6 +4,8 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
+#include "support/deadline.h"
+
 // Last: its macros (None, Bool, Status, ...) would clash with names of Qt's.
 #include <X11/Xlib.h>
 
@@ -18,7 +20,7 @@ QString Run(const QString& program, const QStringList& arguments, const QString&
   if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
   process.setProcessEnvironment(environment);
   process.start(program, arguments);
-  if (!process.waitForFinished(10000)) return QString();
+  if (!process.waitForFinished(kHangDeadlineMs)) return QString();
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 

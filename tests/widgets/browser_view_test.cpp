@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "widgets/browser_view.h"
+#include "support/deadline.h"
 #include "support/local_http_server.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST(BrowserView, UnreachableAddressShowsANoticeAtOnceAndFailsWithoutBlocking) {
   // A closed local port: refused at once, no network needed.
   view.Navigate(QStringLiteral("http://127.0.0.1:9//page/qmzs/"));
   EXPECT_FALSE(view.toPlainText().isEmpty());
-  ASSERT_TRUE(finished.wait(10000));
+  ASSERT_TRUE(finished.wait(kHangDeadlineMs));
   EXPECT_FALSE(finished[0][0].toBool());
   EXPECT_TRUE(view.toPlainText().contains(QStringLiteral("127.0.0.1")));
 }
@@ -72,7 +73,7 @@ TEST(BrowserView, WebPageImagesArriveAfterThePage) {
   view.show();  // as in the windows: a shown view lays its page out
   QSignalSpy finished(&view, &widgets::BrowserView::navigationFinished);
   view.Navigate(QString::fromLatin1(server.Address() + "/page/"));
-  ASSERT_TRUE(finished.wait(10000));
+  ASSERT_TRUE(finished.wait(kHangDeadlineMs));
   EXPECT_TRUE(finished[0][0].toBool());
   EXPECT_TRUE(view.toPlainText().contains(QStringLiteral("start")));
 
@@ -82,12 +83,12 @@ TEST(BrowserView, WebPageImagesArriveAfterThePage) {
         return server.RequestLines().contains(QStringLiteral("GET /page/logo.png HTTP/1.1")) &&
                server.RequestLines().contains(QStringLiteral("GET /pic/wide.png HTTP/1.1"));
       },
-      10000))
+      kHangDeadlineMs))
       << server.RequestLines().join(QLatin1Char('|')).toStdString();
   const QUrl logo(QString::fromLatin1(server.Address() + "/page/logo.png"));
   const QUrl wide(QString::fromLatin1(server.Address() + "/pic/wide.png"));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !ImageResource(view, logo).isNull() && !ImageResource(view, wide).isNull(); },
-                              10000));
+                              kHangDeadlineMs));
   EXPECT_EQ(ImageResource(view, logo).size(), QSize(4, 3));
   EXPECT_EQ(ImageResource(view, wide).size(), QSize(9, 2));
   EXPECT_EQ(server.RequestLines().size(), 3);  // the page and each image once
@@ -114,11 +115,11 @@ TEST(BrowserView, AnImageThatCannotBeFetchedLeavesThePageShown) {
   view.show();
   QSignalSpy finished(&view, &widgets::BrowserView::navigationFinished);
   view.Navigate(QString::fromLatin1(server.Address() + "/"));
-  ASSERT_TRUE(finished.wait(10000));
+  ASSERT_TRUE(finished.wait(kHangDeadlineMs));
   EXPECT_TRUE(finished[0][0].toBool());
   EXPECT_TRUE(view.toPlainText().contains(QStringLiteral("start")));
   // The refused image is left out of the page.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ShownImages(view).isEmpty(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ShownImages(view).isEmpty(); }, kHangDeadlineMs));
   EXPECT_TRUE(view.toPlainText().contains(QStringLiteral("start")));
   EXPECT_EQ(finished.count(), 1);
 }
@@ -137,9 +138,10 @@ TEST(BrowserView, AFailedImageIsLeftOut) {
   view.show();
   QSignalSpy finished(&view, &widgets::BrowserView::navigationFinished);
   view.Navigate(QString::fromLatin1(server.Address() + "/page/"));
-  ASSERT_TRUE(finished.wait(10000));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return server.RequestLines().size() == 4; }, 10000));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return ShownImages(view) == QStringList{QStringLiteral("logo.png")}; }, 10000))
+  ASSERT_TRUE(finished.wait(kHangDeadlineMs));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return server.RequestLines().size() == 4; }, kHangDeadlineMs));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return ShownImages(view) == QStringList{QStringLiteral("logo.png")}; }, kHangDeadlineMs))
       << ShownImages(view).join(QLatin1Char(' ')).toStdString();
   EXPECT_TRUE(view.toPlainText().contains(QStringLiteral("start")));
   EXPECT_TRUE(view.toPlainText().contains(QStringLiteral("end")));

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -17,6 +17,7 @@
 #include "widgets/qt_forms_backend.h"
 #include "platform/qt_text.h"
 #include "platform/worker_thread.h"
+#include "support/deadline.h"
 
 namespace {
 
@@ -92,9 +93,8 @@ TEST_F(WorkerTextsTest, PostTextKeepsOnlyTheLatestAndTheLastWrittenTextStays) {
   // Shown at most every 50 ms, but the latest is shown in the end without
   // anyone asking, and at once when the control is read.
   RunWithoutEvents([] { forms::PostText(kWindow, "编辑框_进度", "甲"); });
-  QElapsedTimer clock;
-  clock.start();
-  platform::WaitProcessingEvents([&] { return progress_->text() == QStringLiteral(u"甲") || clock.elapsed() > 5000; });
+  QDeadlineTimer deadline(kHangDeadline);
+  platform::WaitProcessingEvents([&] { return progress_->text() == QStringLiteral(u"甲") || deadline.hasExpired(); });
   EXPECT_EQ(progress_->text(), QStringLiteral(u"甲"));
   RunWithoutEvents([] { forms::PostText(kWindow, "编辑框_进度", "乙"); });
   EXPECT_EQ(forms::GetText(kWindow, "编辑框_进度"), "乙");
