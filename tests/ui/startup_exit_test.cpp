@@ -22,6 +22,7 @@
 
 #include "engine/page_file.h"
 #include "support/deadline.h"
+#include "support/main_window_ends.h"
 #include "support/main_window_fixture.h"
 #include "support/unreadable_file.h"
 #include "ui/main_window/exit_state.h"
@@ -375,15 +376,6 @@ TEST_F(MainWindowTest, TerminationSignalRunsTheExitSequence) {
 // answered, the worker goes on, and the exit writes the settings. Without
 // that the exit would wait inside the box's own loop for the worker, which
 // waits for the box.
-struct EndCase {
-  const char* name;
-  std::function<void()> end;
-};
-const EndCase kEndCases[] = {
-    {"CloseButton", [] { widgets::FindWindowByName(QStringLiteral("TalvoRarUzuMain"))->close(); }},
-    {"ExitMenuItem", [] { OnExitSelected(); }},
-    {"Sigterm", [] { kill(getpid(), SIGTERM); }},
-};
 
 class EndWhileABoxIsOpenTest : public MainWindowTest, public ::testing::WithParamInterface<int> {};
 
@@ -428,7 +420,7 @@ TEST_P(EndWhileABoxIsOpenTest, WorkersBoxClosesAndTheSettingsAreSaved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, EndWhileABoxIsOpenTest, ::testing::Values(0, 1, 2),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(kEndCases[info.param].name); });
+                         EndCaseName);
 
 // The database load does not end (as when its engine runs a query that
 // never returns): the exit waits for it a few seconds at most, writes the
@@ -444,25 +436,9 @@ TEST_P(EndWhileTheLoadHangsTest, ProgramEndsWithoutTheLoadWithItsSettingsSaved) 
   std::vector<int> end_codes;
   platform::SetEndProcessHookForTesting([&end_codes](int code) { end_codes.push_back(code); });
 
-  // The stuck load: it lets go at the end of the test, or after a time far
-  // above the exit's own wait; an exit that waited for it ends only then,
-  // and finds the load ended.
-  struct Gate {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool open = false;
-    ~Gate() { Open(); }
-    void Open() {
-      std::lock_guard<std::mutex> guard(mutex);
-      open = true;
-      changed.notify_all();
-    }
-  };
-  auto gate = std::make_shared<Gate>();
-  databaseLoadThread.Start([gate] {
-    std::unique_lock<std::mutex> lock(gate->mutex);
-    gate->changed.wait_for(lock, kHangDeadline, [&gate] { return gate->open; });
-  });
+  // The stuck load: it lets go at the end of the test; an exit that waited
+  // for it would end only at the hang deadline, and find the load ended.
+  HeldLoad load;
 
   kEndCases[GetParam()].end();
   QDeadlineTimer deadline(2 * kHangDeadlineMs);
@@ -473,11 +449,11 @@ TEST_P(EndWhileTheLoadHangsTest, ProgramEndsWithoutTheLoadWithItsSettingsSaved) 
   EXPECT_NE(ReadConfig().find("名字记录=王 明;1;2;3;4;5;6|李 四;1;2;3;4;5;6|\r\n"), std::string::npos);
   EXPECT_EQ(end_codes, std::vector<int>{0});
   EXPECT_TRUE(databaseLoadThread.Running());
-  gate->Open();
+  load.LetGo();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, EndWhileTheLoadHangsTest, ::testing::Values(0, 1, 2),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(kEndCases[info.param].name); });
+                         EndCaseName);
 
 // A settings file that the program may not replace: whatever it held stays,
 // and the exit says once that the settings could not be saved, and where.

@@ -3,17 +3,12 @@
 // way of ending the program still ends it with its settings saved. The test
 // holds the connection inside the engine with an SQL function that waits on
 // a gate the test opens at its end.
-#include <signal.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPushButton>
 
 #include <chrono>
 #include <condition_variable>
-#include <functional>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -21,6 +16,7 @@
 #include "engine/generation/generation_thread.h"
 #include "platform/qt_text.h"
 #include "store/name_database_state.h"
+#include "support/main_window_ends.h"
 #include "support/main_window_fixture.h"
 #include "support/deadline.h"
 #include "ui/main_window/exit_state.h"
@@ -69,16 +65,6 @@ class EngineGate {
   bool open_ = false;
   bool opened_ = false;
   bool entered_ = false;
-};
-
-struct EndCase {
-  const char* name;
-  std::function<void()> end;
-};
-const EndCase kEndCases[] = {
-    {"CloseButton", [] { widgets::FindWindowByName(QStringLiteral("TalvoRarUzuMain"))->close(); }},
-    {"ExitMenuItem", [] { OnExitSelected(); }},
-    {"Sigterm", [] { kill(getpid(), SIGTERM); }},
 };
 
 class StuckDatabaseTest : public MainWindowTest {
@@ -153,7 +139,7 @@ TEST_P(EndWhileARunWaitsForTheDatabaseTest, ProgramEndsWithItsSettingsSaved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, EndWhileARunWaitsForTheDatabaseTest, ::testing::Values(0, 1, 2),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(kEndCases[info.param].name); });
+                         EndCaseName);
 
 // The poem mode fills its lists from the database on the UI thread: with the
 // connection stuck they stay empty, the click returns, and the program still

@@ -3,14 +3,12 @@
 // process, with no event processed meanwhile, as it runs inside exit().
 #include <QCoreApplication>
 
-#include <condition_variable>
-#include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/generation/generation_thread.h"
 #include "frame/globals.h"
+#include "support/main_window_ends.h"
 #include "support/main_window_fixture.h"
 #include "support/deadline.h"
 #include "support/yield_counting_forms.h"
@@ -71,29 +69,14 @@ TEST_F(UnplannedEndTest, ActiveRunWaitingForTheUiThreadIsStoppedAndTheSettingsAr
 
 TEST_F(UnplannedEndTest, LoadThatNeverEndsIsLeftAndTheProcessEndsWithCodeOneAfterTheSave) {
   Start();
-  struct Gate {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool open = false;
-    ~Gate() { Open(); }
-    void Open() {
-      std::lock_guard<std::mutex> guard(mutex);
-      open = true;
-      changed.notify_all();
-    }
-  };
-  auto gate = std::make_shared<Gate>();
-  databaseLoadThread.Start([gate] {
-    std::unique_lock<std::mutex> lock(gate->mutex);
-    gate->changed.wait_for(lock, kHangDeadline, [&gate] { return gate->open; });
-  });
+  HeldLoad load;
 
   ArmUnplannedEndSave();
   SaveAtUnplannedEnd();
   EXPECT_EQ(end_codes_, std::vector<int>{1});
   EXPECT_TRUE(databaseLoadThread.Running());
   EXPECT_NE(ReadConfig().find(kSavedCandidates), std::string::npos) << ReadConfig();
-  gate->Open();
+  load.LetGo();
 }
 
 // Where the exit sequence has the settings in hand, or nothing armed the
