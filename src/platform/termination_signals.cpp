@@ -25,7 +25,7 @@ std::atomic<long long> requestedAt{0};
 static_assert(std::atomic<long long>::is_always_lock_free);
 // A further signal kept until the grace period has passed (0: none).
 volatile sig_atomic_t keptSignal = 0;
-// The grace period in milliseconds; set while no signal is routed.
+// The grace period in milliseconds, set by RouteTerminationSignals.
 long long graceMilliseconds = 0;
 
 struct sigaction earlier[kSignalCount];

@@ -14,13 +14,14 @@
 // object. An operation waits for the lock only while another thread's
 // operation has held it for less than kConnectionWait: when that one is
 // stuck (an engine in a query that never returns) it fails instead, so that
-// no thread, the UI thread least of all, waits for ever on another's. Failures are reported only by the result
-// (false, 0, "" or the error text of Execute and the operations built on it);
-// with no engine loaded, an entry point missing, no connection, the lock not
-// had in time or a statement of 0, an operation returns its failure value and
-// calls nothing. A statement belongs to the
-// thread that obtained it and is released with Finalize by that thread, also
-// when it read nothing.
+// no thread, the UI thread least of all, waits for ever on another's.
+// Failures are reported only by the result (false, 0, "" or the error text
+// of Execute and the operations built on it); with no engine loaded, an
+// entry point missing, no connection, the lock not had in time or a
+// statement of 0, an operation returns its failure value and calls nothing.
+// A statement belongs to the thread that obtained it and is released with
+// Finalize by that thread, also when it read nothing (a Finalize that cannot
+// have a stuck connection leaves it unreleased).
 #pragma once
 
 #include <chrono>

@@ -24,8 +24,9 @@
 //     (StartGenerationThread refuses while the run is active, but the
 //     handler's other steps, such as emptying a list, would still happen).
 //
-//   Teardown: StopGenerationRunAndWait() before NameDatabase is closed and the
-//     windows go.
+//   Teardown: StopGenerationRunAndWaitFor(a few seconds) before NameDatabase
+//     is closed and the windows go; a run still going then (waiting for a
+//     stuck database) is left, with the database open under it.
 #pragma once
 
 #include <chrono>

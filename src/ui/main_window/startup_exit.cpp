@@ -179,8 +179,9 @@ void RunExitSteps() {
   }
   exitStepsPending = false;
   // A load still running after this is stuck in the engine (a query that
-  // never returns), and a run still running waits for it (its queries wait
-  // a few seconds for the connection each): the exit goes on without them.
+  // never returns), and a run still running may wait for it (its lookups
+  // give up on a stuck connection only after seconds): the exit goes on
+  // without them.
   // The connection stays open under them, and once the settings are written
   // the process ends at once, so that nothing unloads the engine or runs
   // exit handlers while a thread is still inside it.
