@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <thread>
 
 #include "support/deadline.h"
@@ -17,16 +18,22 @@ extern char** environ;
 
 namespace {
 
-// Whether process `pid` has a handler of its own for `signal_number` (the
-// caught-signals mask of /proc/<pid>/status).
-bool CatchesSignal(pid_t pid, int signal_number) {
+// Whether `signal_number` is set in any of the signal masks of
+// /proc/<pid>/status named by `fields` ("SigCgt:", ...).
+bool InSignalMasks(pid_t pid, int signal_number, std::initializer_list<const char*> fields) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (signal_number - 1)) & 1;
+  for (std::string line; std::getline(status, line);) {
+    for (const char* field : fields) {
+      if (line.rfind(field, 0) == 0 && ((std::stoull(line.substr(7), nullptr, 16) >> (signal_number - 1)) & 1)) {
+        return true;
+      }
+    }
   }
   return false;
 }
+
+// Whether process `pid` has a handler of its own for `signal_number`.
+bool CatchesSignal(pid_t pid, int signal_number) { return InSignalMasks(pid, signal_number, {"SigCgt:"}); }
 
 }  // namespace
 
@@ -76,6 +83,10 @@ bool WaitForStartUp(pid_t* pid, int seconds) {
     if (last_look) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+}
+
+bool SignalPending(pid_t pid, int signal_number) {
+  return InSignalMasks(pid, signal_number, {"SigPnd:", "ShdPnd:"});
 }
 
 ChildGuard::~ChildGuard() {

@@ -27,6 +27,9 @@ bool WaitForEnd(pid_t pid, int seconds, int* status);
 bool WaitForStartUp(pid_t* pid);
 bool WaitForStartUp(pid_t* pid, int seconds);
 
+// Whether `signal_number` is pending for process `pid` (sent, not yet taken).
+bool SignalPending(pid_t pid, int signal_number);
+
 // Kills and reaps process `*pid` at the end of the scope unless `*pid` is 0
 // by then.
 class ChildGuard {

@@ -150,12 +150,7 @@ void PrintTo(const SignalPair& pair, std::ostream* os) { *os << pair.name; }
 bool WaitUntilTaken(pid_t pid, int signal_number) {
   const auto deadline = std::chrono::steady_clock::now() + kHangDeadline;
   while (std::chrono::steady_clock::now() < deadline) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    unsigned long long pending = 0;
-    for (std::string line; std::getline(status, line);) {
-      if (line.rfind("SigPnd:", 0) == 0 || line.rfind("ShdPnd:", 0) == 0) pending |= std::stoull(line.substr(7), nullptr, 16);
-    }
-    if (((pending >> (signal_number - 1)) & 1) == 0) return true;
+    if (!SignalPending(pid, signal_number)) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return false;

@@ -43,6 +43,12 @@ bool StartGenerationThread();
 // True from StartGenerationThread until GenerateNames has returned.
 bool GenerationRunActive();
 
+// True once no run is active; until then requests its stop, so a wait tests
+// it again and again. (A run that has started but not yet passed its
+// prologue clears the request there: one made once before that would be
+// lost, leaving the wait to the run's natural end.)
+bool GenerationRunEndedElseAskToStop();
+
 // When a run is active: requests its stop and waits until it has ended,
 // processing the UI thread's events meanwhile. Returns at once otherwise.
 // UI thread only.

@@ -148,10 +148,6 @@ void OnMainWindowCreated() {
 
 namespace {
 
-// How long the exit waits in all for its workers, the active run and the
-// database load, to end.
-constexpr std::chrono::seconds kWorkersEndWait(3);
-
 // Says that config.dat could not be written, naming it, and returns the
 // exit code. A signal's exit waits for nobody: it says so on standard error,
 // and so does a close whose box a signal closed; both end with code 1, which
@@ -185,8 +181,8 @@ void RunExitSteps() {
   // The connection stays open under them, and once the settings are written
   // the process ends at once, so that nothing unloads the engine or runs
   // exit handlers while a thread is still inside it.
-  const auto deadline = std::chrono::steady_clock::now() + kWorkersEndWait;
-  const bool run_ended = EndActiveRunWithin(kWorkersEndWait);
+  const auto deadline = std::chrono::steady_clock::now() + kExitWorkersWait;
+  const bool run_ended = EndActiveRunWithin(kExitWorkersWait);
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
   const bool load_ended = databaseLoadThread.WaitProcessingEventsFor(std::max(left, std::chrono::milliseconds(0)));
   const bool workers_ended = run_ended && load_ended;

@@ -1,6 +1,7 @@
 // The main window's start-up and exit sequences.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "platform/worker_thread.h"
@@ -9,6 +10,10 @@
 // sequence waits for it and for the active run (a few seconds at most)
 // before it closes NameDatabase.
 extern platform::WorkerThread databaseLoadThread;
+
+// How long an end of the program waits in all for its workers, the active
+// run and the database load, before it writes config.dat without them.
+inline constexpr std::chrono::seconds kExitWorkersWait(3);
 
 // Returns true when no other instance holds the program folder's lock
 // (waiting up to 100 ms); it then stays held to the end of the process.

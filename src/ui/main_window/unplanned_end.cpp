@@ -23,9 +23,6 @@ namespace {
 
 bool armed = false;
 
-// How long the save waits for the run and the database load to end.
-constexpr std::chrono::seconds kWorkersEndWait(3);
-
 // Waits until `done()` or until `limit` has passed; true when `done()`.
 // Meanwhile carries out the calls that worker threads have posted to the UI
 // thread (a blocked control access or box is one), but no other event: the
@@ -68,14 +65,8 @@ void SaveAtUnplannedEnd() {
   SetExitSequenceStarted(true);
   // No box can be shown any more: its loop would look at the display.
   platform::AnswerWorkerMessageBoxesUnseen();
-  // The request is made again at every test: a run still in its prologue
-  // clears it there.
   const bool workers_ended = WaitServingWorkers(
-      [] {
-        if (GenerationRunActive()) generationStopRequested = 1;
-        return !GenerationRunActive() && !databaseLoadThread.Running();
-      },
-      kWorkersEndWait);
+      [] { return GenerationRunEndedElseAskToStop() && !databaseLoadThread.Running(); }, kExitWorkersWait);
   if (workers_ended) NameDatabase.CloseDatabase();
   if (!SaveSettings()) {
     platform::WriteMessageToStandardError({kSettingsNotSaved + platform::PathForDisplay(configFilePath), "提示",
