@@ -1,5 +1,7 @@
 #include "platform/ini_file.h"
 
+#include <fcntl.h>
+
 #include <cstring>
 #include <utility>
 
@@ -260,9 +262,11 @@ std::string IniDocument::Content() const {
   return content;
 }
 
-bool IniDocument::Write(const std::string& path) const {
+bool IniDocument::Write(const std::string& path) const { return WriteAt(AT_FDCWD, path); }
+
+bool IniDocument::WriteAt(int dir_fd, const std::string& path) const {
   return read_ != FileRead::kFailed &&
-         WriteWholeFileInPieces(path, [this](const ByteSink& put) { return Produce(put); });
+         WriteWholeFileInPiecesAt(dir_fd, path, [this](const ByteSink& put) { return Produce(put); });
 }
 
 }  // namespace platform

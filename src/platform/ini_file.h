@@ -81,6 +81,10 @@ class IniDocument {
   // lost.
   bool Write(const std::string& path) const;
 
+  // As Write, for `path` taken from the folder open at `dir_fd` (see
+  // WriteWholeFileInPiecesAt).
+  bool WriteAt(int dir_fd, const std::string& path) const;
+
  private:
   // A run of whole lines of the document, in order: bytes [begin, end) of
   // the file as read (`read_bytes_`), or lines set since (`lines`, each

@@ -49,4 +49,10 @@ void ReleaseInstanceLock(const std::string& native_folder) {
   held.erase(it);
 }
 
+int InstanceLockFolder(const std::string& native_folder) {
+  std::lock_guard<std::mutex> guard(held_mutex);
+  auto it = held.find(native_folder);
+  return it == held.end() ? -1 : it->second;
+}
+
 }  // namespace platform

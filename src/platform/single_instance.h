@@ -24,4 +24,9 @@ InstanceLock AcquireInstanceLock(const std::string& native_folder, int wait_ms);
 // Gives a lock taken by AcquireInstanceLock back; unknown folders are ignored.
 void ReleaseInstanceLock(const std::string& native_folder);
 
+// The open descriptor of the folder `native_folder` whose lock this process
+// holds, valid until ReleaseInstanceLock; -1 when it holds none. It stays
+// that folder when the folder is renamed or moved.
+int InstanceLockFolder(const std::string& native_folder);
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,8 +11,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
-#include <mutex>
+#include <string>
 
 #include "platform/native_path.h"
 
@@ -21,16 +21,15 @@ namespace {
 // The temporary file of a write sits beside its target under a new name of
 // its own: "<name>.saving-" and six letters or digits drawn at random. No
 // leftover or stranger beside the target (a folder at "<name>.saving", a
-// FIFO) can stand in its way, and none is touched. A write that was killed
-// halfway leaves its file behind; the next write of the same target removes
-// it.
+// FIFO) can stand in its way, and none is touched. The writer holds its
+// temporary file locked (flock) from its making to its rename; a write that
+// was killed halfway leaves its file behind unlocked, and the next write of
+// the same target removes it. One that is locked is being written (by
+// another thread or process, say through a link to the same target) and is
+// left alone.
 constexpr char kTempInfix[] = ".saving-";
 constexpr size_t kTempRandomLength = 6;
 constexpr char kTempAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-
-// Writes in this process take turns: a write that removes the temporary
-// files left beside its target never removes one still being written.
-std::mutex write_mutex;
 
 // The folder of `path` and its last name.
 void SplitPath(const std::string& path, std::string* folder, std::string* name) {
@@ -51,29 +50,51 @@ bool IsTemporaryName(const std::string& name, const std::string& base) {
   return true;
 }
 
-// Removes the temporary files that writes of `target` killed halfway left:
-// plain files with such a name, nothing else.
-void RemoveLeftTemporaryFiles(const std::string& target) {
-  std::string folder;
-  std::string base;
-  SplitPath(target, &folder, &base);
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return;
-  const int dir_fd = dirfd(dir);
+// Whether `a` and `b` describe the same file.
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Removes the plain file `name` in the folder `folder_fd` when nobody holds
+// it locked: its writer is gone. A file this process may not open is left
+// too (whether it is being written cannot be told).
+void RemoveIfUnlocked(int folder_fd, const char* name) {
+  struct stat named {};
+  if (fstatat(folder_fd, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode)) return;
+  constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  int fd = openat(folder_fd, name, O_RDONLY | kFlags);
+  if (fd < 0) fd = openat(folder_fd, name, O_WRONLY | kFlags);  // a file with no read bit
+  if (fd < 0) return;
+  // Locked, the file is ours to remove as long as the name still leads to
+  // it (its writer may have renamed it just before).
+  struct stat opened {};
+  if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+      fstatat(folder_fd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(named, opened)) {
+    unlinkat(folder_fd, name, 0);
+  }
+  close(fd);
+}
+
+// Removes the temporary files that writes of `base` in the folder
+// `folder_fd` left when they were killed halfway: plain files with such a
+// name that no writer holds locked, nothing else.
+void RemoveLeftTemporaryFiles(int folder_fd, const std::string& base) {
+  const int list_fd = openat(folder_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (list_fd < 0) return;
+  DIR* dir = fdopendir(list_fd);
+  if (dir == nullptr) {
+    close(list_fd);
+    return;
+  }
   while (const struct dirent* entry = readdir(dir)) {
-    if (!IsTemporaryName(entry->d_name, base)) continue;
-    struct stat st {};
-    if (fstatat(dir_fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
-      unlinkat(dir_fd, entry->d_name, 0);
-    }
+    if (IsTemporaryName(entry->d_name, base)) RemoveIfUnlocked(folder_fd, entry->d_name);
   }
   closedir(dir);
 }
 
-// Creates a new file for writing under a temporary name beside `target`
-// that nothing had, with the mode a new file gets (0666 less the umask);
-// `*temp` is its path. -1 when none can be made.
-int CreateTemporaryFile(const std::string& target, std::string* temp) {
+// Creates a new file for writing under a temporary name beside `base` in the
+// folder `folder_fd` that nothing had, with the mode a new file gets (0666
+// less the umask), and locks it until it is closed; `*temp` is its name. -1
+// when none can be made.
+int CreateTemporaryFile(int folder_fd, const std::string& base, std::string* temp) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     uint64_t bits = 0;
     if (getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits)) {
@@ -81,33 +102,46 @@ int CreateTemporaryFile(const std::string& target, std::string* temp) {
       bits = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
              (static_cast<uint64_t>(getpid()) << 40) ^ static_cast<uint64_t>(attempt);
     }
-    std::string name = target + kTempInfix;
+    std::string name = base + kTempInfix;
     for (size_t i = 0; i < kTempRandomLength; ++i) {
       name += kTempAlphabet[bits % (sizeof kTempAlphabet - 1)];
       bits /= sizeof kTempAlphabet - 1;
     }
-    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0) {
+    const int fd = openat(folder_fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno != EEXIST) return -1;
+      continue;
+    }
+    // The lock waits only for a clean-up of another write that holds the
+    // file for a moment. Between the file's making and its lock such a
+    // clean-up may have taken it for a leftover and removed it: then it has
+    // no name any more, and another is made. (Where the file system has no
+    // locks, no clean-up can lock it either, and it is never removed.)
+    while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && st.st_nlink > 0) {
       *temp = name;
       return fd;
     }
-    if (errno != EEXIST) return -1;
+    close(fd);
   }
   return -1;
 }
 
-// The file that a write of `path` lands in: `path` itself, or the end of its
-// chain of symbolic links (which need not exist yet). False for a loop or a
-// link that cannot be read.
-bool FollowLinks(std::string path, std::string* target) {
+// The file that a write of `path` (taken from the folder `dir_fd`) lands in:
+// `path` itself, or the end of its chain of symbolic links (which need not
+// exist yet); a relative link leads on from the folder it is in. False for a
+// loop or a link that cannot be read.
+bool FollowLinks(int dir_fd, std::string path, std::string* target) {
   for (int hop = 0; hop < 40; ++hop) {
     struct stat st {};
-    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+    if (fstatat(dir_fd, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(st.st_mode)) {
       *target = path;
       return true;
     }
     char buffer[PATH_MAX];
-    ssize_t n = readlink(path.c_str(), buffer, sizeof buffer);
+    ssize_t n = readlinkat(dir_fd, path.c_str(), buffer, sizeof buffer);
     if (n <= 0 || n == static_cast<ssize_t>(sizeof buffer)) return false;
     std::string link(buffer, static_cast<size_t>(n));
     if (link[0] != '/') {
@@ -121,8 +155,8 @@ bool FollowLinks(std::string path, std::string* target) {
 
 // A file nobody may write, the way a read-only file is meant: root, whom
 // access() lets write anything, is refused too.
-bool IsReadOnly(const std::string& path, const struct stat& st) {
-  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0;
+bool IsReadOnly(int folder_fd, const std::string& name, const struct stat& st) {
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || faccessat(folder_fd, name.c_str(), W_OK, 0) != 0;
 }
 
 // Gathers small pieces into writes of a useful size; large ones go straight
@@ -152,15 +186,40 @@ class BufferedWriter {
   std::string buffer_;
 };
 
-// Makes a rename in the folder of `path` last through a power cut.
-void SyncFolderOf(const std::string& path) {
-  std::string folder;
-  std::string name;
-  SplitPath(path, &folder, &name);
-  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
+// Writes the file `name` of the folder `folder_fd` whole with the bytes of
+// `produce` (see WriteWholeFileInPieces); `name` is no link.
+bool WriteInFolder(int folder_fd, const std::string& name, const std::function<bool(const ByteSink& put)>& produce) {
+  struct stat existing {};
+  const bool exists = fstatat(folder_fd, name.c_str(), &existing, 0) == 0;
+  if (!exists && errno != ENOENT) return false;
+  if (exists && (!S_ISREG(existing.st_mode) || IsReadOnly(folder_fd, name, existing))) return false;
+
+  RemoveLeftTemporaryFiles(folder_fd, name);
+  std::string temp;
+  const int fd = CreateTemporaryFile(folder_fd, name, &temp);
+  if (fd < 0) return false;
+  bool ok = true;
+  if (exists) {
+    // The new file takes the old one's place with its owner and mode.
+    if (fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+      // Only root may give a file away; anybody else writes their own files.
+    }
+    ok = fchmod(fd, existing.st_mode & 07777) == 0;
+  }
+  if (ok) {
+    BufferedWriter writer(fd);
+    ok = produce([&writer](std::string_view bytes) { return writer.Put(bytes); }) && writer.Flush();
+  }
+  ok = ok && fsync(fd) == 0;
+  // Renamed or removed while still locked: no other write's clean-up takes
+  // it for a leftover in between. (Its bytes are on the disk already, so
+  // closing it can no longer fail them.)
+  ok = ok && renameat(folder_fd, temp.c_str(), folder_fd, name.c_str()) == 0;
+  if (!ok) unlinkat(folder_fd, temp.c_str(), 0);
   close(fd);
+  // Makes the rename last through a power cut.
+  if (ok) fsync(folder_fd);
+  return ok;
 }
 
 }  // namespace
@@ -213,40 +272,25 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes) {
 }
 
 bool WriteWholeFileInPieces(const std::string& path, const std::function<bool(const ByteSink& put)>& produce) {
-  if (path.empty()) return false;  // names no file (its folder cannot be used)
-  std::lock_guard<std::mutex> guard(write_mutex);
-  std::string target;
-  if (!FollowLinks(NativePath(path), &target)) return false;
-  struct stat existing {};
-  const bool exists = stat(target.c_str(), &existing) == 0;
-  if (!exists && errno != ENOENT) return false;
-  if (exists && (!S_ISREG(existing.st_mode) || IsReadOnly(target, existing))) return false;
+  return WriteWholeFileInPiecesAt(AT_FDCWD, path, produce);
+}
 
-  RemoveLeftTemporaryFiles(target);
-  std::string temp;
-  const int fd = CreateTemporaryFile(target, &temp);
-  if (fd < 0) return false;
-  bool ok = true;
-  if (exists) {
-    // The new file takes the old one's place with its owner and mode.
-    if (fchown(fd, existing.st_uid, existing.st_gid) != 0) {
-      // Only root may give a file away; anybody else writes their own files.
-    }
-    ok = fchmod(fd, existing.st_mode & 07777) == 0;
-  }
-  if (ok) {
-    BufferedWriter writer(fd);
-    ok = produce([&writer](std::string_view bytes) { return writer.Put(bytes); }) && writer.Flush();
-  }
-  ok = ok && fsync(fd) == 0;
-  if (close(fd) != 0) ok = false;
-  if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false;
-  if (!ok) {
-    unlink(temp.c_str());
-    return false;
-  }
-  SyncFolderOf(target);
-  return true;
+bool WriteWholeFileInPiecesAt(int dir_fd, const std::string& path,
+                              const std::function<bool(const ByteSink& put)>& produce) {
+  if (path.empty()) return false;  // names no file (its folder cannot be used)
+  std::string target;
+  if (!FollowLinks(dir_fd, NativePath(path), &target)) return false;
+  std::string folder;
+  std::string name;
+  SplitPath(target, &folder, &name);
+  if (name.empty()) return false;
+  // Each step below finds the file's folder through one descriptor: the
+  // file lands in that folder even when the folder is renamed meanwhile.
+  const int folder_fd = openat(dir_fd, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_fd < 0) return false;
+  const bool written = WriteInFolder(folder_fd, name, produce);
+  close(folder_fd);
+  return written;
 }
 
 }  // namespace platform

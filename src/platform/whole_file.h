@@ -30,7 +30,8 @@ bool WriteAll(int fd, std::string_view bytes);
 // names, which is the one replaced, and the new file keeps the old one's
 // mode. Nothing else beside the file stands in its way or is touched, but for
 // the temporary files that earlier writes of it, killed halfway, left: those
-// are removed. True when the file now holds exactly `bytes`. False, with
+// are removed (never one that another write, in this process or another, is
+// still writing). True when the file now holds exactly `bytes`. False, with
 // `path` keeping what it held before (or staying absent) and no temporary
 // file left behind, when it cannot be written: among others when `path` is
 // "", when the file is read-only (no write bit for anybody, or no write
@@ -46,5 +47,13 @@ using ByteSink = std::function<bool(std::string_view bytes)>;
 // returns false (passing on its sink's false) to give the write up, with the
 // same outcome as a write that fails.
 bool WriteWholeFileInPieces(const std::string& path, const std::function<bool(const ByteSink& put)>& produce);
+
+// As WriteWholeFileInPieces, for `path` taken from the folder open at
+// `dir_fd` (AT_FDCWD: the working folder, as WriteWholeFileInPieces takes
+// it). A relative path leads on from that folder wherever it is now, even
+// when it was renamed or moved after it was opened; a relative link leads on
+// from the folder the link is in; an absolute path or link is taken as it is.
+bool WriteWholeFileInPiecesAt(int dir_fd, const std::string& path,
+                              const std::function<bool(const ByteSink& put)>& produce);
 
 }  // namespace platform

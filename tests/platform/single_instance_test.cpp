@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 
 #include "platform/single_instance.h"
@@ -35,6 +37,25 @@ TEST(SingleInstance, SecondHolderIsRefusedAfterTheWait) {
   platform::ReleaseInstanceLock(folder);
   EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
   close(other);
+}
+
+TEST(SingleInstance, HeldLockKeepsItsFolderOpenUnderANewName) {
+  QTemporaryDir dir;
+  const std::string folder = dir.path().toStdString() + "/program";
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  EXPECT_EQ(platform::InstanceLockFolder(folder), -1);
+  ASSERT_EQ(platform::AcquireInstanceLock(folder, 0), InstanceLock::kTaken);
+  const int held = platform::InstanceLockFolder(folder);
+  ASSERT_GE(held, 0);
+  const std::string moved = dir.path().toStdString() + "/moved";
+  ASSERT_EQ(rename(folder.c_str(), moved.c_str()), 0);
+  struct stat by_descriptor {};
+  struct stat by_name {};
+  ASSERT_EQ(fstat(held, &by_descriptor), 0);
+  ASSERT_EQ(stat(moved.c_str(), &by_name), 0);
+  EXPECT_EQ(by_descriptor.st_ino, by_name.st_ino);
+  platform::ReleaseInstanceLock(folder);
+  EXPECT_EQ(platform::InstanceLockFolder(folder), -1);
 }
 
 TEST(SingleInstance, FolderThatCannotBeLockedIsNoSuccess) {

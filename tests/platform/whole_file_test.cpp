@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 
 #include "platform/whole_file.h"
 #include "support/deadline.h"
+#include "support/program_process.h"
 #include "test_files.h"
 
 namespace fs = std::filesystem;
@@ -154,6 +156,37 @@ TEST_F(WholeFileTest, WritesThroughASymbolicLinkToItsTarget) {
   EXPECT_TRUE(fs::is_symlink(Path("loop.dat")));
 }
 
+// A write taken from a folder's descriptor lands in that folder after it was
+// renamed: a relative link leads on from the folder it is in, an absolute
+// one as it is, and the replaced file keeps its mode.
+TEST_F(WholeFileTest, WriteFromAFolderDescriptorFindsTheFolderUnderItsNewName) {
+  fs::create_directories(Path("before/real"));
+  fs::create_directory(Path("before/sub"));
+  Put(Path("before/plain.dat"), "old");
+  chmod(Path("before/plain.dat").c_str(), 0600);
+  fs::create_symlink("real/settings.ini", Path("before/relative.dat"));
+  fs::create_symlink("../relative.dat", Path("before/sub/chain.dat"));
+  Put(Path("outside.ini"), "old");
+  fs::create_symlink(Path("outside.ini"), Path("before/absolute.dat"));
+  const int folder = open(Path("before").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(folder, 0);
+  ASSERT_EQ(rename(Path("before").c_str(), Path("after").c_str()), 0);
+  auto write = [folder](const char* path, const std::string& bytes) {
+    return platform::WriteWholeFileInPiecesAt(folder, path, [&bytes](const platform::ByteSink& put) { return put(bytes); });
+  };
+  EXPECT_TRUE(write("plain.dat", "plain"));
+  EXPECT_TRUE(write("sub/chain.dat", "chain"));
+  EXPECT_TRUE(write("absolute.dat", "absolute"));
+  close(folder);
+  EXPECT_EQ(Slurp(Path("after/plain.dat")), "plain");
+  EXPECT_EQ(ModeOf(Path("after/plain.dat")), 0600u);
+  EXPECT_EQ(Slurp(Path("after/real/settings.ini")), "chain");
+  EXPECT_EQ(Slurp(Path("outside.ini")), "absolute");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"after", "outside.ini"}));
+  EXPECT_EQ(Names(Path("after")), (std::vector<std::string>{"absolute.dat", "plain.dat", "real", "relative.dat", "sub"}));
+  EXPECT_EQ(Names(Path("after/real")), std::vector<std::string>{"settings.ini"});
+}
+
 TEST_F(WholeFileTest, WritesKilledHalfwayLeaveNoPileOfTemporaryFiles) {
   const std::string path = Path("config.dat");
   Put(path, "old");
@@ -178,6 +211,54 @@ TEST_F(WholeFileTest, WritesKilledHalfwayLeaveNoPileOfTemporaryFiles) {
   ASSERT_TRUE(platform::WriteWholeFile(path, "new"));
   EXPECT_EQ(Slurp(path), "new");
   EXPECT_EQ(Names(), std::vector<std::string>{"config.dat"});
+}
+
+// Two writers of one file at once, as two program folders whose config.dat
+// link to one file are ended together: the second starts while the first is
+// in the middle of its large file, and ends before the first goes on. Neither
+// removes the temporary file the other is writing (nor takes its name): both
+// succeed, the last rename wins, and nothing is left beside the file.
+TEST_F(WholeFileTest, TwoWritersOfOneFileAtOnceBothSucceed) {
+  const std::string path = Path("config.dat");
+  Put(path, "old");
+  fs::create_directory(Path("other"));
+  fs::create_symlink(path, Path("other/config.dat"));
+  const std::string half(4 << 20, 'a');
+  int midway[2];
+  int go_on[2];
+  ASSERT_EQ(pipe(midway), 0);
+  ASSERT_EQ(pipe(go_on), 0);
+  pid_t first = fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    close(midway[0]);
+    close(go_on[1]);
+    const bool written = platform::WriteWholeFileInPieces(path, [&](const platform::ByteSink& put) {
+      char c = 0;
+      return put(half) && write(midway[1], "m", 1) == 1 && read(go_on[0], &c, 1) == 1 && put(half);
+    });
+    _exit(written ? 0 : 1);
+  }
+  ChildGuard guard(&first);
+  close(midway[1]);
+  close(go_on[0]);
+  pollfd halfway = {midway[0], POLLIN, 0};
+  char c = 0;
+  ASSERT_EQ(poll(&halfway, 1, kHangDeadlineMs), 1) << "the first writer did not get halfway";
+  ASSERT_EQ(read(midway[0], &c, 1), 1) << "the first writer ended halfway";
+
+  EXPECT_TRUE(platform::WriteWholeFile(Path("other/config.dat"), "second"));
+  EXPECT_EQ(Slurp(path), "second");
+  ASSERT_EQ(write(go_on[1], "g", 1), 1);
+  int status = 0;
+  ASSERT_TRUE(WaitForEnd(first, &status)) << "the first writer did not end";
+  first = 0;
+  close(midway[0]);
+  close(go_on[1]);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_TRUE(Slurp(path) == half + half);  // (not printed whole when it differs)
+  EXPECT_EQ(Names(), (std::vector<std::string>{"config.dat", "other"}));
+  EXPECT_EQ(Names(Path("other")), std::vector<std::string>{"config.dat"});
 }
 
 // Whatever lies at the name "<file>.saving" (a leftover of an earlier

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -78,6 +79,31 @@ INSTANTIATE_TEST_SUITE_P(Folders, ProgramProcessTest, ::testing::Values("", "s\x
                            return std::string(*info.param == '\0' ? "TemporaryFolder" : "ForeignName");
                          });
 
+
+// The program folder renamed while the program runs: the exit writes
+// config.dat into the folder under its new name.
+class MovedFolderTest : public MainWindowTest {
+ protected:
+  MovedFolderTest() : MainWindowTest("program") {}
+};
+
+TEST_F(MovedFolderTest, KillSavesTheSettingsInTheFolderUnderItsNewName) {
+  WriteConfig(kStoredSettings);
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  pid_t pid = StartProgramCopy(program_dir_);
+  ChildGuard guard(&pid);
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(WaitForStartUp(&pid)) << "the program did not finish its start-up";
+  const std::string moved = dir_.path().toStdString() + "/moved";
+  ASSERT_EQ(rename(program_dir_.c_str(), moved.c_str()), 0);
+  ASSERT_EQ(kill(pid, SIGTERM), 0);
+  int status = 0;
+  ASSERT_TRUE(WaitForEnd(pid, &status)) << "the program did not end";
+  pid = 0;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  program_dir_ = moved;  // where ReadConfig looks
+  EXPECT_EQ(ReadConfig(), kSavedSettings);
+}
 
 // A config.dat that the exit cannot replace. A signal (a logout, kill) waits
 // for nobody to answer a box: the program says so on standard error and ends,

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -610,6 +611,31 @@ TEST_F(ForeignFolderTest, ProgramWorksFromAFolderGbkCannotName) {
   OnMainWindowDestroying();
   EXPECT_NE(ReadConfig().find("名字记录=王 明;1;2;3;4;5;6|李 四;1;2;3;4;5;6|\r\n"), std::string::npos);
   EXPECT_TRUE(recorder_.Boxes().empty());
+}
+
+// The program folder renamed while the program runs: the close writes
+// config.dat into the folder under its new name, through its link there.
+class MovedProgramFolderTest : public MainWindowTest {
+ protected:
+  MovedProgramFolderTest() : MainWindowTest("program") {}
+};
+
+TEST_F(MovedProgramFolderTest, CloseSavesTheSettingsInTheFolderUnderItsNewName) {
+  std::filesystem::create_directory(program_dir_ + "/kept");
+  std::ofstream(program_dir_ + "/kept/namesmith.ini", std::ios::binary) << "[设置]\r\n姓氏=王\r\n";
+  std::filesystem::create_symlink("kept/namesmith.ini", ConfigPath());
+  LoadStartWindow();
+  databaseLoadThread.WaitProcessingEvents();  // the name database is read from the folder by its old name
+  forms::SetText(Main(), "编辑框_姓氏", "李");
+  const std::string moved = dir_.path().toStdString() + "/moved";
+  ASSERT_EQ(rename(program_dir_.c_str(), moved.c_str()), 0);
+  OnMainWindowDestroying();
+
+  EXPECT_TRUE(recorder_.Boxes().empty());
+  EXPECT_TRUE(std::filesystem::is_symlink(moved + "/config.dat"));
+  std::ifstream in(moved + "/kept/namesmith.ini", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+            "[设置]\r\n姓氏=李\r\n性别=0\r\n名字个数=0\r\n组合的字=\r\n英文名字=\r\n名字记录=\r\n");
 }
 
 TEST_F(MainWindowTest, FolderWhoseNameIsNoUtf8IsNamedAtStartUp) {

@@ -13,6 +13,7 @@
 #include "platform/forms.h"
 #include "platform/ini_file.h"
 #include "platform/program_dir.h"
+#include "platform/single_instance.h"
 #include "ui/main_window/candidate_record.h"
 #include "ui/texts.h"
 
@@ -103,5 +104,8 @@ bool SaveSettings() {
     if (row + 1 == kSampleRows) ReserveForRows(rows, &records);
   }
   Set("名字记录", std::move(records));
-  return settingsDocument.Write(configFilePath);
+  // Through the program folder as its lock holds it open: config.dat lands
+  // there even when the folder was renamed or moved since the start.
+  const int folder = platform::InstanceLockFolder(platform::NativeProgramDirectory());
+  return folder >= 0 ? settingsDocument.WriteAt(folder, "config.dat") : settingsDocument.Write(configFilePath);
 }

@@ -20,7 +20,9 @@ void RestoreSettings();
 std::string StoredSetting(const char* key);
 
 // Sets those keys, in that order, from the controls in what RestoreSettings
-// read and writes config.dat once, whole. Writes nothing when the file (or
+// read and writes config.dat once, whole, in the program folder wherever
+// that is now (through the folder the instance lock holds open; at
+// configFilePath when no lock is held). Writes nothing when the file (or
 // its folder) could not be read: the controls do not hold what it stores, and
 // writing them would lose it. True when the file was written.
 bool SaveSettings();
