@@ -18,13 +18,16 @@ constexpr int kSignalCount = sizeof kSignals / sizeof kSignals[0];
 
 // Written by the signal handler, read by the notifier on the UI thread.
 int pipeEnds[2] = {-1, -1};
-volatile sig_atomic_t requested = 0;
-// When the first signal came (CLOCK_MONOTONIC, in milliseconds). Lock-free,
-// so the handler may use it.
+// When the first signal came (CLOCK_MONOTONIC, in milliseconds; 0: none has
+// come). Handlers on several threads may run at once: the one whose
+// compare-exchange sets it is the first, every other one reads its time.
+// Lock-free, so the handlers may use it.
 std::atomic<long long> requestedAt{0};
 static_assert(std::atomic<long long>::is_always_lock_free);
-// A further signal kept until the grace period has passed (0: none).
-volatile sig_atomic_t keptSignal = 0;
+// A further signal kept until the grace period has passed (0: none); the
+// first one kept stays.
+std::atomic<int> keptSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 // The grace period in milliseconds, set by RouteTerminationSignals.
 long long graceMilliseconds = 0;
 
@@ -35,12 +38,18 @@ bool alarmRouted = false;
 QSocketNotifier* notifier = nullptr;
 std::function<void()> request;
 
-// The monotonic clock in milliseconds; safe inside a signal handler.
+// The monotonic clock in milliseconds, never 0; safe inside a signal
+// handler.
 long long NowMilliseconds() {
   struct timespec now {};
   clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+  const long long milliseconds = static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+  return milliseconds > 0 ? milliseconds : 1;
 }
+
+// How long the grace period still runs, in milliseconds; 0 or less once it
+// is over.
+long long GraceLeft() { return requestedAt.load() + graceMilliseconds - NowMilliseconds(); }
 
 // Ends the process the way `signal_number` does by default.
 void EndBySignal(int signal_number) {
@@ -50,31 +59,46 @@ void EndBySignal(int signal_number) {
   raise(signal_number);  // delivered when the running handler returns
 }
 
-// The grace period is over and the process still runs: the exit is stuck.
+// Arms the alarm to come once `left` milliseconds have passed (whole seconds,
+// rounded up).
+void AlarmAfter(long long left) { alarm(static_cast<unsigned>((left + 999) / 1000)); }
+
+// The alarm of a kept signal, or a SIGALRM from elsewhere. Only once the
+// grace period is over does the kept signal end the (stuck) process; before
+// that the alarm is armed again for what is left.
 void OnAlarm(int) {
-  if (keptSignal != 0) EndBySignal(keptSignal);
+  const int saved_errno = errno;
+  const int kept = keptSignal.load();
+  if (kept != 0) {
+    const long long left = GraceLeft();
+    if (left <= 0) {
+      EndBySignal(kept);
+    } else {
+      AlarmAfter(left);
+    }
+  }
+  errno = saved_errno;
 }
 
 void OnSignal(int signal_number) {
   const int saved_errno = errno;
-  if (requested != 0) {
-    // The program is already ending. Past the grace period it may be stuck
-    // in that: end it now. Before, keep the signal until the period is over.
-    const long long left = requestedAt.load() + graceMilliseconds - NowMilliseconds();
-    if (left <= 0) {
-      EndBySignal(signal_number);
-    } else if (keptSignal == 0) {
-      keptSignal = signal_number;
-      alarm(static_cast<unsigned>((left + 999) / 1000));
+  long long first = 0;
+  if (requestedAt.compare_exchange_strong(first, NowMilliseconds())) {
+    const char byte = static_cast<char>(signal_number);
+    if (write(pipeEnds[1], &byte, 1) < 0) {
+      // A full pipe already holds a request.
     }
     errno = saved_errno;
     return;
   }
-  requested = 1;
-  requestedAt = NowMilliseconds();
-  const char byte = static_cast<char>(signal_number);
-  if (write(pipeEnds[1], &byte, 1) < 0) {
-    // A full pipe already holds a request.
+  // The program is already ending. Past the grace period it may be stuck in
+  // that: end it now. Before, keep the signal until the period is over.
+  const long long left = GraceLeft();
+  int none = 0;
+  if (left <= 0) {
+    EndBySignal(signal_number);
+  } else if (keptSignal.compare_exchange_strong(none, signal_number)) {
+    AlarmAfter(left);
   }
   errno = saved_errno;
 }
@@ -102,7 +126,7 @@ struct sigaction HandlerFor(void (*routine)(int)) {
 
 void RouteTerminationSignals(std::function<void()> on_request, std::chrono::milliseconds grace) {
   request = std::move(on_request);
-  requested = 0;
+  requestedAt = 0;
   keptSignal = 0;
   graceMilliseconds = grace.count();
   if (pipeEnds[0] < 0 && pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) return;
@@ -136,7 +160,7 @@ void StopRoutingTerminationSignals() {
   }
   keptSignal = 0;
   request = nullptr;
-  requested = 0;
+  requestedAt = 0;
 }
 
 }  // namespace platform

@@ -15,12 +15,14 @@ constexpr std::chrono::seconds kExitGracePeriod(30);
 
 // From now on the first of these signals runs `on_request` on the UI thread,
 // from its event loop (the handler itself only writes to a pipe that a socket
-// notifier watches). A further one ends the process the way the signal does
-// by default, but not before `grace` has passed since the first: one that
-// comes earlier is kept until then (SIGALRM), and the process ends then
-// unless it has ended by itself. A signal that the process was started
-// ignoring (nohup) stays ignored. Call on the UI thread once a
-// QCoreApplication exists; a later call replaces `on_request` and `grace`.
+// notifier watches). Of signals taken at the same moment on several threads
+// exactly one is the first. A further one ends the process the way the
+// signal does by default, but not before `grace` has passed since the first:
+// one that comes earlier is kept until then (SIGALRM), and the process ends
+// then unless it has ended by itself; a SIGALRM from elsewhere ends nothing
+// before that. A signal that the process was started ignoring (nohup) stays
+// ignored. Call on the UI thread once a QCoreApplication exists; a later call
+// replaces `on_request` and `grace`.
 void RouteTerminationSignals(std::function<void()> on_request,
                              std::chrono::milliseconds grace = kExitGracePeriod);
 

@@ -5,10 +5,13 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <thread>
 #include <unistd.h>
 
 #include "platform/termination_signals.h"
 #include "support/deadline.h"
+#include "support/thread_deadline.h"
 
 namespace {
 
@@ -17,6 +20,15 @@ template <typename Done>
 void ProcessEventsUntil(Done done) {
   QDeadlineTimer deadline(kHangDeadline);
   while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// In a death test's child whose exit is stuck: waits for a signal to end the
+// process, and fails (leaving at once, with exit code 1) when none has by the
+// hang deadline. The death test shows what the child wrote to standard error.
+[[noreturn]] void AwaitTheEnd() {
+  std::this_thread::sleep_until(std::chrono::steady_clock::now() + kHangDeadline);
+  std::fputs("no kept signal ended the process by the hang deadline\n", stderr);
+  FailAndLeave("no kept signal ended the process");
 }
 
 class TerminationSignalsTest : public ::testing::TestWithParam<int> {
@@ -57,7 +69,7 @@ TEST(TerminationSignalsDeathTest, FurtherSignalEndsTheProcessOnlyAfterTheGracePe
         platform::RouteTerminationSignals([] {}, std::chrono::milliseconds(300));
         raise(SIGTERM);
         raise(SIGINT);
-        for (;;) pause();
+        AwaitTheEnd();
       },
       ::testing::KilledBySignal(SIGINT), "");
   // Past the period a further signal ends the process at once.
@@ -67,6 +79,33 @@ TEST(TerminationSignalsDeathTest, FurtherSignalEndsTheProcessOnlyAfterTheGracePe
         raise(SIGTERM);
         raise(SIGINT);
         std::_Exit(0);
+      },
+      ::testing::KilledBySignal(SIGINT), "");
+}
+
+// The kept signal ends the process only once the grace period has passed,
+// whatever wakes its alarm before that.
+TEST(TerminationSignalsDeathTest, EarlyAlarmEndsNothingBeforeTheGracePeriod) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // A SIGALRM from outside while the exit runs: the exit goes on.
+  EXPECT_EXIT(
+      {
+        platform::RouteTerminationSignals([] {}, std::chrono::seconds(60));
+        raise(SIGTERM);
+        raise(SIGHUP);
+        raise(SIGALRM);
+        std::_Exit(7);
+      },
+      ::testing::ExitedWithCode(7), "");
+  // The alarm comes early (another alarm took its place): the kept signal
+  // still ends a stuck exit once the period is over.
+  EXPECT_EXIT(
+      {
+        platform::RouteTerminationSignals([] {}, std::chrono::milliseconds(1500));
+        raise(SIGTERM);
+        raise(SIGINT);
+        alarm(1);
+        AwaitTheEnd();
       },
       ::testing::KilledBySignal(SIGINT), "");
 }
