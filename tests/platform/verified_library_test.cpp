@@ -156,12 +156,12 @@ TEST_F(VerifiedLibraryTest, EveryOtherFileIsRefusedWithoutWaitingOnIt) {
     c.plant(path);
     std::future<platform::LibraryHandle> loaded =
         std::async(std::launch::async, [&] { return platform::LoadVerifiedLibrary(path, digest_); });
-    if (loaded.wait_for(kThreadEndDeadline) != std::future_status::ready) {
+    if (loaded.wait_for(kHangDeadline) != std::future_status::ready) {
       ADD_FAILURE() << "the load waits on the file";
       // Let an open that waits for a writer go on.
       const int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK);
       if (writer >= 0) close(writer);
-      AwaitOrLeave(loaded, kThreadEndDeadline, "the load never ends");
+      AwaitOrLeave(loaded, kHangDeadline, "the load never ends");
     }
     platform::LibraryHandle library = loaded.get();
     EXPECT_EQ(library, nullptr);

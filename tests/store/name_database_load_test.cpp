@@ -347,7 +347,7 @@ TEST_F(LoadTest, AnyFileButTheBuiltEngineIsTheEngineMissing) {
     const std::string path = platform::NativePath(dir.DataPath("libsqlcipher.so"));
     c.plant(path);
     const size_t before = Boxes().size();
-    EXPECT_TRUE(LoadEndsWithin(kThreadEndDeadline, [&] {
+    EXPECT_TRUE(LoadEndsWithin(kHangDeadline, [&] {
       if (c.release) c.release(path);
     })) << "the load waits on the file";
     const std::vector<SeenBox> boxes = Boxes();

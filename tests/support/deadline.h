@@ -13,7 +13,7 @@
 
 inline constexpr std::chrono::seconds kHangDeadline{120};
 
-// The same, in the units that waits take it: seconds for the program-process
-// helpers, milliseconds for Qt's waits.
+// The same, in the units that some waits take it: whole seconds, and
+// milliseconds for Qt's waits.
 inline constexpr int kHangDeadlineSeconds = static_cast<int>(kHangDeadline.count());
 inline constexpr int kHangDeadlineMs = static_cast<int>(std::chrono::milliseconds(kHangDeadline).count());

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <string_view>
 #include <thread>
 
 #include "support/deadline.h"
@@ -19,14 +20,15 @@ extern char** environ;
 namespace {
 
 // Whether `signal_number` is set in any of the signal masks of
-// /proc/<pid>/status named by `fields` ("SigCgt:", ...).
-bool InSignalMasks(pid_t pid, int signal_number, std::initializer_list<const char*> fields) {
+// /proc/<pid>/status named by `fields` ("SigCgt:", ...): each such line holds
+// its field's name and then the mask in hexadecimal.
+bool InSignalMasks(pid_t pid, int signal_number, std::initializer_list<std::string_view> fields) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(status, line);) {
-    for (const char* field : fields) {
-      if (line.rfind(field, 0) == 0 && ((std::stoull(line.substr(7), nullptr, 16) >> (signal_number - 1)) & 1)) {
-        return true;
-      }
+    for (const std::string_view field : fields) {
+      if (!line.starts_with(field)) continue;
+      const unsigned long long mask = std::stoull(line.substr(field.size()), nullptr, 16);
+      if ((mask >> (signal_number - 1)) & 1) return true;
     }
   }
   return false;
@@ -56,12 +58,10 @@ pid_t StartProgramCopy(const std::string& program_dir, char** environment, const
   return failed_spawn != 0 ? 0 : pid;
 }
 
-bool WaitForEnd(pid_t pid, int* status) { return WaitForEnd(pid, kHangDeadlineSeconds, status); }
-
-bool WaitForEnd(pid_t pid, int seconds, int* status) {
+bool WaitForEnd(pid_t pid, int* status) {
   // The process is looked at once more after the deadline, so that a test
   // starved past it while the process ended does not fail.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  const auto deadline = std::chrono::steady_clock::now() + kHangDeadline;
   while (waitpid(pid, status, WNOHANG) != pid) {
     if (std::chrono::steady_clock::now() >= deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -69,10 +69,8 @@ bool WaitForEnd(pid_t pid, int seconds, int* status) {
   return true;
 }
 
-bool WaitForStartUp(pid_t* pid) { return WaitForStartUp(pid, kHangDeadlineSeconds); }
-
-bool WaitForStartUp(pid_t* pid, int seconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+bool WaitForStartUp(pid_t* pid) {
+  const auto deadline = std::chrono::steady_clock::now() + kHangDeadline;
   for (;;) {
     const bool last_look = std::chrono::steady_clock::now() >= deadline;
     if (CatchesSignal(*pid, SIGTERM)) return true;

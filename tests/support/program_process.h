@@ -16,16 +16,13 @@ pid_t StartProgramCopy(const std::string& program_dir, char** environment = null
                        const std::string& error_file = "");
 
 // Waits for process `pid` to end, reaping it into `*status`; false when it
-// still runs at the tests' hang deadline (support/deadline.h), or after
-// `seconds`.
+// still runs at the tests' hang deadline (support/deadline.h).
 bool WaitForEnd(pid_t pid, int* status);
-bool WaitForEnd(pid_t pid, int seconds, int* status);
 
 // Waits for process `*pid` to finish its start-up (it routes SIGTERM from
 // then on). False when it ended (`*pid` is then 0) or is still starting at
-// the tests' hang deadline, or after `seconds`.
+// the tests' hang deadline.
 bool WaitForStartUp(pid_t* pid);
-bool WaitForStartUp(pid_t* pid, int seconds);
 
 // Whether `signal_number` is pending for process `pid` (sent, not yet taken).
 bool SignalPending(pid_t pid, int signal_number);

@@ -14,10 +14,6 @@
 
 #include "support/deadline.h"
 
-// How long a test waits for work on another thread that normally ends within
-// a fraction of a second: the tests' one hang deadline.
-inline constexpr std::chrono::seconds kThreadEndDeadline = kHangDeadline;
-
 // Fails the current test at `where`, saying `what`, and ends the test binary
 // at once with exit code 1, running no exit handlers and joining no thread.
 [[noreturn]] void FailAndLeave(const std::string& what,

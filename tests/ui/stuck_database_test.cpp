@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPushButton>
+#include <QThread>
 
 #include <chrono>
 #include <condition_variable>
@@ -49,8 +50,13 @@ class EngineGate {
     return entered_;
   }
 
-  // The SQL function: holds its caller, and so the connection, at the gate.
+  // The SQL function: holds its caller, and so the connection, at the gate;
+  // the UI thread passes (the window must go on answering).
   static void Hold(EngineContext context, int, EngineValue*) {
+    if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+      NameDatabase.ResultInt(context, 1);
+      return;
+    }
     auto* gate = static_cast<EngineGate*>(NameDatabase.UserData(context));
     std::unique_lock<std::mutex> lock(gate->mutex_);
     gate->entered_ = true;
@@ -88,14 +94,32 @@ class StuckDatabaseTest : public MainWindowTest {
       const NameDatabaseLoadScope loading;
       NameDatabase.Execute("select namesmith_hold()");
     });
+    WaitUntilEntered();
+  }
+
+  // Starts the window over the fixture's database, its load done, with the
+  // character table behind a view that holds a worker's lookup inside the
+  // engine at the gate: a run's first lookup never returns.
+  void StartWithLookupsStuck() {
+    WriteConfig("[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n");
+    LoadStartWindow();
+    databaseLoadThread.WaitProcessingEvents();
+    ASSERT_TRUE(NameDatabase.CreateFunction("namesmith_hold", 0, &gate_, &EngineGate::Hold, nullptr, nullptr));
+    ASSERT_TRUE(NameDatabase.Execute("alter table MK_CNWord rename to MK_CNWord_rows"));
+    ASSERT_TRUE(NameDatabase.Execute("create view MK_CNWord as select * from MK_CNWord_rows where namesmith_hold()"));
+  }
+
+  // Processes events until a worker has entered the gate.
+  void WaitUntilEntered() {
     QDeadlineTimer deadline(std::chrono::duration_cast<std::chrono::milliseconds>(kStuckFor).count());
     while (!gate_.Entered() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_TRUE(gate_.Entered());
   }
 
-  // Chooses a mode for a two-character boy's name of 王 and clicks 按钮_起名.
-  static void StartNaming(const std::string& mode) {
-    forms::SetText(kMainWindow, kSurnameBox, "王");
+  // Chooses a mode for a two-character boy's name of `surname` and clicks
+  // 按钮_起名.
+  static void StartNaming(const std::string& mode, const std::string& surname = "王") {
+    forms::SetText(kMainWindow, kSurnameBox, surname);
     forms::SetCurrentIndex(kMainWindow, kSexCombo, 0);
     forms::SetCurrentIndex(kMainWindow, kNameLengthCombo, 1);
     forms::SetChecked(kMainWindow, mode, true);
@@ -140,6 +164,29 @@ TEST_P(EndWhileARunWaitsForTheDatabaseTest, ProgramEndsWithItsSettingsSaved) {
 
 INSTANTIATE_TEST_SUITE_P(Ends, EndWhileARunWaitsForTheDatabaseTest, ::testing::Values(0, 1, 2),
                          EndCaseName);
+
+// A run that never returns (its lookup stuck inside the engine, holding the
+// connection) does not hold the exit either: the exit leaves it running and
+// still writes config.dat and ends.
+class EndWhileARunIsStuckInTheEngineTest : public StuckDatabaseTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EndWhileARunIsStuckInTheEngineTest, ProgramEndsWithItsSettingsSaved) {
+  StartWithLookupsStuck();
+  std::vector<int> end_codes;
+  platform::SetEndProcessHookForTesting([&end_codes](int code) { end_codes.push_back(code); });
+  StartNaming(kHighScoreRadio, "张");  // a character of the table: its lookup reaches the gate
+  WaitUntilEntered();
+
+  kEndCases[GetParam()].end();
+  WaitForTheExit();
+  EXPECT_FALSE(gate_.Opened()) << "the exit waited for the stuck run";
+  EXPECT_FALSE(ExitStepsPending());
+  EXPECT_TRUE(GenerationRunActive()) << "the run cannot have ended: it is still at the gate";
+  EXPECT_NE(ReadConfig().find("姓氏=张\r\n"), std::string::npos) << ReadConfig();
+  EXPECT_EQ(end_codes, std::vector<int>{0});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, EndWhileARunIsStuckInTheEngineTest, ::testing::Values(0, 1, 2), EndCaseName);
 
 // The poem mode fills its lists from the database on the UI thread: with the
 // connection stuck they stay empty, the click returns, and the program still

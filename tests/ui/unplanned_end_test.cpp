@@ -3,7 +3,13 @@
 // process, with no event processed meanwhile, as it runs inside exit().
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/generation/generation_thread.h"
@@ -11,7 +17,9 @@
 #include "support/main_window_ends.h"
 #include "support/main_window_fixture.h"
 #include "support/deadline.h"
+#include "support/thread_deadline.h"
 #include "support/yield_counting_forms.h"
+#include "ui/generation/active_run.h"
 #include "ui/generation/generation_start.h"
 #include "ui/main_window/main_window_commands.h"
 #include "ui/main_window/unplanned_end.h"
@@ -20,6 +28,55 @@ namespace {
 
 const char kStoredSettings[] = "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n";
 const char kSavedCandidates[] = "名字记录=王 明;1;2;3;4;5;6|李 四;1;2;3;4;5;6|\r\n";
+
+// A run whose steps change what config.dat stores: each control a worker
+// enables or disables also adds a candidate (as a click could). Were the
+// run still going after the save, the list would end up holding candidates
+// that the file lacks.
+class CandidatePerWorkerSwitch : public YieldCountingForms {
+ public:
+  void SetEnabled(const std::string& w, const std::string& c, bool enabled) override {
+    YieldCountingForms::SetEnabled(w, c, enabled);
+    if (std::this_thread::get_id() == owner_) return;
+    YieldCountingForms::ListAppendRow("CandidateNamesWindow", "超级列表框_记录列表",
+                                      {"", "赵 一", "1", "2", "3", "4", "5", "6"}, false);
+  }
+
+ private:
+  const std::thread::id owner_ = std::this_thread::get_id();
+};
+
+// Holds every worker at its first text it sets (a run's first step) until
+// LetGo, or until the tests' hang deadline: a run that never ends.
+class RunHeldAtItsFirstStep : public YieldCountingForms {
+ public:
+  void SetText(const std::string& w, const std::string& c, const std::string& text) override {
+    if (std::this_thread::get_id() != owner_) {
+      std::unique_lock<std::mutex> lock(mutex_);
+      open_changed_.wait_for(lock, kHangDeadline, [this] { return open_; });
+    }
+    YieldCountingForms::SetText(w, c, text);
+  }
+  void LetGo() {
+    std::lock_guard<std::mutex> guard(mutex_);
+    open_ = true;
+    open_changed_.notify_all();
+  }
+
+ private:
+  const std::thread::id owner_ = std::this_thread::get_id();
+  std::mutex mutex_;
+  std::condition_variable open_changed_;
+  bool open_ = false;
+};
+
+// The records of 名字记录 in `config`.
+int StoredRecords(const std::string& config) {
+  const size_t start = config.find("名字记录=");
+  if (start == std::string::npos) return 0;
+  const std::string value = config.substr(start, config.find("\r\n", start) - start);
+  return static_cast<int>(std::count(value.begin(), value.end(), '|'));
+}
 
 class UnplannedEndTest : public MainWindowTest {
  protected:
@@ -43,14 +100,14 @@ class UnplannedEndTest : public MainWindowTest {
   std::vector<int> end_codes_;
 };
 
-TEST_F(UnplannedEndTest, ActiveRunWaitingForTheUiThreadIsStoppedAndTheSettingsAreSaved) {
+TEST_F(UnplannedEndTest, ActiveRunWaitingForTheUiThreadIsStoppedAndTheSettingsAreSavedAfterIt) {
   Start();
   // Some 90,000 candidates, held after the first row until a stop is asked
   // for: the run never ends by itself. From its start on no event is
   // processed, so it soon waits for the UI thread to carry out one of its
   // control accesses.
-  YieldCountingForms yields;
-  yields.HoldWorkersAfterTheirRowsUntil([] { return generationStopRequested != 0; });
+  CandidatePerWorkerSwitch forms;
+  forms.HoldWorkersAfterTheirRowsUntil([] { return generationStopRequested != 0; });
   std::string typed;
   for (int i = 0; i < 300; ++i) typed += "明";
   forms::SetText(Main(), "编辑框_姓氏", "张");
@@ -63,24 +120,51 @@ TEST_F(UnplannedEndTest, ActiveRunWaitingForTheUiThreadIsStoppedAndTheSettingsAr
   SaveAtUnplannedEnd();
   EXPECT_FALSE(GenerationRunActive());
   EXPECT_TRUE(end_codes_.empty());  // everything ended: the process ends its own way
-  EXPECT_NE(ReadConfig().find(kSavedCandidates), std::string::npos) << ReadConfig();
-  EXPECT_NE(ReadConfig().find("组合的字=" + typed + "\r\n"), std::string::npos);
+  const std::string config = ReadConfig();
+  EXPECT_NE(config.find("名字记录=王 明;1;2;3;4;5;6|李 四;1;2;3;4;5;6|"), std::string::npos) << config;
+  EXPECT_NE(config.find("组合的字=" + typed + "\r\n"), std::string::npos);
+  // The file holds the list as the run left it: the save came after the run.
+  const int rows = forms::ListRowCount(Candidates(), CandidateList());
+  EXPECT_GT(rows, 2) << "the run added no candidate";
+  EXPECT_EQ(StoredRecords(config), rows) << config;
 }
 
-TEST_F(UnplannedEndTest, LoadThatNeverEndsIsLeftAndTheProcessEndsWithCodeOneAfterTheSave) {
+// A worker that never ends, the database load or a run: the save does not
+// wait for it beyond its bound, leaves the database open under it, and the
+// process ends with code 1 right after the save.
+enum class Worker { kLoad, kRun };
+
+class WorkerThatNeverEndsTest : public UnplannedEndTest, public ::testing::WithParamInterface<Worker> {};
+
+TEST_P(WorkerThatNeverEndsTest, IsLeftWithTheDatabaseOpenAndTheProcessEndsWithCodeOneAfterTheSave) {
   Start();
-  HeldLoad load;
+  RunHeldAtItsFirstStep forms;
+  std::optional<HeldLoad> load;
+  if (GetParam() == Worker::kLoad) {
+    load.emplace();
+  } else {
+    StartGenerationRun();
+    ASSERT_TRUE(GenerationRunActive());
+  }
 
   ArmUnplannedEndSave();
   SaveAtUnplannedEnd();
   EXPECT_EQ(end_codes_, std::vector<int>{1});
-  EXPECT_TRUE(databaseLoadThread.Running());
+  EXPECT_TRUE(databaseLoadThread.Running() || GenerationRunActive());
+  EXPECT_NE(NameDatabase.GetHandle(), nullptr) << "the database was closed under a worker still going";
   EXPECT_NE(ReadConfig().find(kSavedCandidates), std::string::npos) << ReadConfig();
-  load.LetGo();
+
+  if (load) load->LetGo();
+  forms.LetGo();
+  if (!databaseLoadThread.WaitProcessingEventsFor(kHangDeadline)) FailAndLeave("the held load never ends");
+  if (!GenerationThread.WaitProcessingEventsFor(kHangDeadline)) FailAndLeave("the held run never ends");
 }
 
-// Where the exit sequence has the settings in hand, or nothing armed the
-// save, the handler writes nothing.
+INSTANTIATE_TEST_SUITE_P(Workers, WorkerThatNeverEndsTest, ::testing::Values(Worker::kLoad, Worker::kRun),
+                         [](const ::testing::TestParamInfo<Worker>& info) {
+                           return std::string(info.param == Worker::kLoad ? "Load" : "Run");
+                         });
+
 TEST_F(UnplannedEndTest, WritesNothingUnlessArmedOrOnceTheExitHasReachedItsSave) {
   Start();
   SaveAtUnplannedEnd();  // not armed

@@ -12,21 +12,27 @@
 //     candidate, in 10 ms steps.
 //
 //   End the active run (EndActiveRun: the stop buttons, every start while a
-//     run is active, the main window's teardown): StopGenerationRunAndWait().
-//     It sets generationStopRequested and waits until GenerateNames has
-//     returned, processing the UI thread's events meanwhile: the run carries
-//     its control accesses and message boxes to the UI thread and may be
-//     waiting for one, so a wait that processed no events could never end.
-//     The run ends within one candidate (or one 10 ms pause step), skips its
-//     mode's end steps and performs its end of run. Because events are
-//     processed, the buttons stay live during the wait: the UI must keep a
-//     click that arrives then from starting a second wait or a second run
+//     run is active): StopGenerationRunAndWait(). It sets
+//     generationStopRequested and waits until GenerateNames has returned,
+//     processing the UI thread's events meanwhile: the run carries its
+//     control accesses and message boxes to the UI thread and may be waiting
+//     for one, so a wait that processed no events could never end. The run
+//     looks at the request at its next check point (before each candidate,
+//     at each 10 ms pause step), skips its mode's end steps and performs its
+//     end of run. A database lookup under way finishes first: one that waits
+//     for a connection another thread holds gives up only after
+//     SqliteDatabase::kConnectionWait (seconds), and one stuck inside the
+//     engine does not return at all. Because events are processed, the
+//     buttons stay live during the wait: the UI must keep a click that
+//     arrives then from starting a second wait or a second run
 //     (StartGenerationThread refuses while the run is active, but the
 //     handler's other steps, such as emptying a list, would still happen).
 //
-//   Teardown: StopGenerationRunAndWaitFor(a few seconds) before NameDatabase
-//     is closed and the windows go; a run still going then (waiting for a
-//     stuck database) is left, with the database open under it.
+//   Ends of the program: the exit sequence uses StopGenerationRunAndWaitFor
+//     (through EndActiveRunWithin), the save at a lost display asks with
+//     GenerationRunEndedElseAskToStop, both for a few seconds at most before
+//     NameDatabase would be closed; a run still going then (stuck in or
+//     waiting for the engine) is left, with the database open under it.
 #pragma once
 
 #include <chrono>
