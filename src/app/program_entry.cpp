@@ -13,7 +13,7 @@ void ProgramExit() { FreeGlobals(); }
 int ProgramEntry(int argc, char** argv) {
   // First of all: the start path is taken against the working folder the
   // program was started in.
-  platform::RecordStartPath(argc > 0 ? argv[0] : nullptr);
+  platform::RecordStartPath();
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("namesmith"));
   widgets::InstallQtChineseTranslations();

@@ -1,7 +1,7 @@
 // The program's entry and exit routines.
 #pragma once
 
-// Runs the whole program: records the path it was started by (argv[0], see
+// Runs the whole program: records the path the kernel started it by (see
 // RecordStartPath), initialises the GUI run time with argc/argv,
 // creates the globals, runs the module initialisers (InitialiseModules), loads the start window
 // and runs the message loop; frees the globals (ProgramExit) when the loop

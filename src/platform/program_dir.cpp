@@ -1,8 +1,8 @@
 #include "platform/program_dir.h"
 
+#include <sys/auxv.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <mutex>
 #include <optional>
 
@@ -27,8 +27,8 @@ Folder FolderFromNative(const std::string& native) {
 
 std::mutex folder_mutex;
 std::optional<Folder> override_folder;
-// The program file named by the path the program was started by; "" when
-// none was recorded or it led to none.
+// The program file named by the path the kernel was given to start the
+// program; "" when none was recorded or it led to none.
 std::string start_path;
 
 // The folder of the program file at `path` (an absolute path); "" when there
@@ -58,11 +58,11 @@ const Folder& CurrentFolder() {
 
 }  // namespace
 
-void RecordStartPath(const char* argv0) {
+void RecordStartPath() {
+  const auto* executed = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
   char working_folder[4096];
   const bool known = getcwd(working_folder, sizeof working_folder) != nullptr;
-  const std::string found =
-      argv0 == nullptr ? "" : ResolveStartPath(argv0, known ? working_folder : "", std::getenv("PATH"));
+  const std::string found = executed == nullptr ? "" : ResolveStartPath(executed, known ? working_folder : "");
   std::lock_guard<std::mutex> guard(folder_mutex);
   start_path = found;
 }

@@ -6,12 +6,12 @@
 
 namespace platform {
 
-// Notes the path the program was started by (argv[0], null when there is
-// none), resolved at once against the working folder and PATH as they are
-// now (see ResolveStartPath). It leads to the program folder when the
-// running executable cannot name its own file (/proc is not mounted). Called
-// by the program's entry before anything asks for the program folder.
-void RecordStartPath(const char* argv0);
+// Notes the path the kernel was given to start the program (AT_EXECFN, never
+// argv[0]), resolved at once against the working folder as it is now (see
+// ResolveStartPath). It leads to the program folder when the running
+// executable cannot name its own file (/proc is not mounted). Called by the
+// program's entry, first of all, before anything asks for the program folder.
+void RecordStartPath();
 
 // The folder of the program file as a path in the program's form (see
 // native_path.h), without a trailing "/"; "" when it cannot be found (see

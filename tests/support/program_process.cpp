@@ -1,12 +1,16 @@
 #include "support/program_process.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -85,6 +89,50 @@ bool WaitForStartUp(pid_t* pid) {
 
 bool SignalPending(pid_t pid, int signal_number) {
   return InSignalMasks(pid, signal_number, {"SigPnd:", "ShdPnd:"});
+}
+
+bool CanHideProcFromProgram(std::string* why_not) {
+#if defined(__SANITIZE_ADDRESS__)
+  *why_not = "the sanitizer run time needs /proc";
+  return false;
+#else
+  if (std::system("unshare -m sh -c 'mount -t tmpfs none /proc && test ! -e /proc/self/exe' 2>/dev/null") == 0) {
+    return true;
+  }
+  *why_not = "unshare and mount cannot be used here (they need root)";
+  return false;
+#endif
+}
+
+pid_t StartThroughDescriptorWithProcHidden(const std::string& program, const std::string& working_folder,
+                                           const std::string& error_file) {
+  const int program_fd = open(program.c_str(), O_RDONLY | O_CLOEXEC);
+  const int error_fd = open(error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::string argv0 = "namesmith";
+  char* argv[] = {argv0.data(), nullptr};
+  const pid_t pid = program_fd >= 0 && error_fd >= 0 ? fork() : -1;
+  if (pid == 0) {
+    // Only system calls from here on: this process has other threads. The
+    // new namespace's mounts are made private first, so that the empty /proc
+    // is the child's alone.
+    if (unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+        mount("none", "/proc", "tmpfs", 0, nullptr) == 0 && chdir(working_folder.c_str()) == 0 &&
+        dup2(error_fd, STDERR_FILENO) == STDERR_FILENO) {
+      fexecve(program_fd, argv, environ);
+    }
+    _exit(127);
+  }
+  if (program_fd >= 0) close(program_fd);
+  if (error_fd >= 0) close(error_fd);
+  return pid > 0 ? pid : 0;
+}
+
+bool FolderIsLockable(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool taken = flock(fd, LOCK_EX | LOCK_NB) == 0;
+  close(fd);
+  return taken;
 }
 
 ChildGuard::~ChildGuard() {

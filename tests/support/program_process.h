@@ -27,6 +27,25 @@ bool WaitForStartUp(pid_t* pid);
 // Whether `signal_number` is pending for process `pid` (sent, not yet taken).
 bool SignalPending(pid_t pid, int signal_number);
 
+// Whether the built program can be started with /proc hidden from it (an
+// empty file system in its place, in a mount namespace of its own): this
+// process needs root for that, and a program built with AddressSanitizer
+// cannot run without /proc (its run time reads its options there). When it
+// cannot, `*why_not` says why.
+bool CanHideProcFromProgram(std::string* why_not);
+
+// Starts `program` through a descriptor (fexecve: the path the kernel is
+// given is then "/dev/fd/N", which leads on only through /proc), with
+// argv[0] "namesmith", /proc hidden as for CanHideProcFromProgram and
+// `working_folder` as its working folder, its standard error going to the
+// file `error_file` (created or emptied). 0 when it cannot start.
+pid_t StartThroughDescriptorWithProcHidden(const std::string& program, const std::string& working_folder,
+                                           const std::string& error_file);
+
+// Whether another holder could take the single-instance lock of `folder` now
+// (it is given back at once): false while a program holds that folder.
+bool FolderIsLockable(const std::string& folder);
+
 // Kills and reaps process `*pid` at the end of the scope unless `*pid` is 0
 // by then.
 class ChildGuard {

@@ -1,10 +1,11 @@
 // Where the program finds its folder when the running executable cannot name
 // its own file, and what it does when the folder is not found at all: it
-// never takes the working folder in its place.
-#include <fcntl.h>
+// never takes the working folder in its place. (The real program started so
+// that nothing names its file is tested on an X server, in
+// tests/x11/folder_not_found_test.cpp: it waits in a box at start-up.)
 #include <signal.h>
 #include <spawn.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,32 +31,6 @@ std::vector<std::string> NamesIn(const std::string& folder) {
   return names;
 }
 
-// Whether another holder could take the single-instance lock of `folder`
-// now (it is given back at once).
-bool FolderIsLockable(const std::string& folder) {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool taken = flock(fd, LOCK_EX | LOCK_NB) == 0;
-  close(fd);
-  return taken;
-}
-
-// Whether the program is built with AddressSanitizer, whose run time cannot
-// do without /proc: it reads its options from /proc/self/environ and stops
-// the threads for its leak check at the exit through /proc/<pid>/task.
-constexpr bool kSanitizerBuild =
-#if defined(__SANITIZE_ADDRESS__)
-    true;
-#else
-    false;
-#endif
-
-// Whether this process may give a child a mount namespace of its own with an
-// empty /proc (it needs root).
-bool CanHideProc() {
-  return std::system("unshare -m sh -c 'mount -t tmpfs none /proc && test ! -e /proc/self/exe' 2>/dev/null") == 0;
-}
-
 // A program folder "program" and a working folder "work" beside it, in the
 // temporary folder.
 class ProgramFolderTest : public MainWindowTest {
@@ -76,9 +51,12 @@ class ProgramFolderTest : public MainWindowTest {
 const char kStoredSettings[] = "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n";
 const char kSavedSettings[] =
     "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n姓氏=\r\n性别=0\r\n名字个数=0\r\n组合的字=\r\n英文名字=\r\n";
+// The config.dat of another program folder.
+const char kOtherSettings[] = "[设置]\r\n名字记录=李 四;1;2;3;4;5;6|\r\n";
 
-// How a shell in the working folder ($1) starts the copy in the program
-// folder ($2).
+// How a shell (bash) in the working folder ($1) starts the copy in the
+// program folder ($2). $3 is another program folder, with program files
+// "namesmith" and "true" and a config.dat of its own, that argv[0] may name.
 struct StartCase {
   const char* name;
   const char* command;
@@ -86,22 +64,39 @@ struct StartCase {
 
 void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 
-class HiddenProcTest : public ProgramFolderTest, public ::testing::WithParamInterface<StartCase> {};
+// With the other folder of StartCase, "other", beside the program folder.
+class HiddenProcTest : public ProgramFolderTest, public ::testing::WithParamInterface<StartCase> {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    other_dir_ = dir_.path().toStdString() + "/other";
+    std::filesystem::create_directory(other_dir_);
+    for (const char* name : {"namesmith", "true"}) {
+      const std::string program = other_dir_ + "/" + name;
+      std::ofstream(program, std::ios::binary) << "#!/bin/sh\n";
+      chmod(program.c_str(), 0755);
+    }
+    std::ofstream(other_dir_ + "/config.dat", std::ios::binary) << kOtherSettings;
+  }
+
+  std::string other_dir_;
+};
 
 // Started with /proc hidden (an empty file system in its place), from the
-// working folder: the program finds its folder by the path it was started
-// by, reads and writes config.dat there and locks that folder, and leaves the
-// working folder alone. (Its engine library is checked through /proc, so the
-// name database counts as missing: its box is open when the kill comes.)
-TEST_P(HiddenProcTest, ProgramFindsItsFolderByTheStartPath) {
-  if (kSanitizerBuild) GTEST_SKIP() << "the sanitizer run time needs /proc";
-  if (!CanHideProc()) GTEST_SKIP() << "unshare and mount cannot be used here (they need root)";
+// working folder: the program finds its folder by the path the kernel was
+// given, whatever argv[0] says, reads and writes config.dat there and locks
+// that folder, and leaves the working folder and the folder that argv[0]
+// names alone. (Its engine library is loaded through /proc, so the name
+// database counts as missing: its box is open when the kill comes.)
+TEST_P(HiddenProcTest, ProgramFindsItsFolderByTheExecutedPath) {
+  std::string why_not;
+  if (!CanHideProcFromProgram(&why_not)) GTEST_SKIP() << why_not;
   WriteConfig(kStoredSettings);
   const std::string program = program_dir_ + "/namesmith";
   std::filesystem::copy_file(NAMESMITH_BUILD_DIR "/namesmith", program);
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const std::string script = std::string("cd \"$1\" && mount -t tmpfs none /proc && ") + GetParam().command;
-  std::vector<std::string> args = {"unshare", "-m", "sh", "-c", script, "sh", work_dir_, program_dir_};
+  std::vector<std::string> args = {"unshare", "-m", "bash", "-c", script, "bash", work_dir_, program_dir_, other_dir_};
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
@@ -112,6 +107,7 @@ TEST_P(HiddenProcTest, ProgramFindsItsFolderByTheStartPath) {
   ASSERT_TRUE(WaitForStartUp(&pid)) << "the program did not finish its start-up";
   EXPECT_FALSE(FolderIsLockable(program_dir_)) << "the program folder is not locked";
   EXPECT_TRUE(FolderIsLockable(work_dir_)) << "the working folder is locked";
+  EXPECT_TRUE(FolderIsLockable(other_dir_)) << "the folder argv[0] names is locked";
   ASSERT_EQ(kill(pid, SIGTERM), 0);
   int status = 0;
   ASSERT_TRUE(WaitForEnd(pid, &status)) << "the program did not end";
@@ -119,13 +115,23 @@ TEST_P(HiddenProcTest, ProgramFindsItsFolderByTheStartPath) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_EQ(ReadConfig(), kSavedSettings);
   EXPECT_TRUE(NamesIn(work_dir_).empty()) << NamesIn(work_dir_).front();
+  EXPECT_EQ(NamesIn(other_dir_).size(), 3u);
+  std::ifstream other_config(other_dir_ + "/config.dat", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(other_config), {}), kOtherSettings);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     StartPaths, HiddenProcTest,
     ::testing::Values(StartCase{"absolute", "exec \"$2/namesmith\""},
                       StartCase{"relative", "exec ../program/namesmith"},
-                      StartCase{"path_search", "PATH=\"$2:$PATH\"; export PATH; exec namesmith"}),
+                      StartCase{"path_search", "PATH=\"$2:$PATH\"; export PATH; exec namesmith"},
+                      StartCase{"argv0_in_another_folder", "exec -a \"$3/namesmith\" \"$2/namesmith\""},
+                      // The folder of /bin/true is the other folder in the
+                      // program's mount namespace: a wrong choice shows there,
+                      // never in the system's own folder.
+                      StartCase{"argv0_bin_true",
+                                "mount --bind \"$3\" \"$(dirname \"$(readlink -f /bin/true)\")\" && "
+                                "exec -a /bin/true \"$2/namesmith\""}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 // The working folder of this process is `folder` for the scope.
