@@ -23,11 +23,13 @@ extern char** environ;
 
 namespace {
 
-// Whether `signal_number` is set in any of the signal masks of
-// /proc/<pid>/status named by `fields` ("SigCgt:", ...): each such line holds
-// its field's name and then the mask in hexadecimal.
-bool InSignalMasks(pid_t pid, int signal_number, std::initializer_list<std::string_view> fields) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+// Whether `signal_number` is set in any of the signal masks of the status
+// file `status_path` (/proc/<pid>/status or /proc/<pid>/task/<tid>/status)
+// named by `fields` ("SigCgt:", ...): each such line holds its field's name
+// and then the mask in hexadecimal.
+bool InSignalMasks(const std::string& status_path, int signal_number,
+                   std::initializer_list<std::string_view> fields) {
+  std::ifstream status(status_path);
   for (std::string line; std::getline(status, line);) {
     for (const std::string_view field : fields) {
       if (!line.starts_with(field)) continue;
@@ -39,7 +41,9 @@ bool InSignalMasks(pid_t pid, int signal_number, std::initializer_list<std::stri
 }
 
 // Whether process `pid` has a handler of its own for `signal_number`.
-bool CatchesSignal(pid_t pid, int signal_number) { return InSignalMasks(pid, signal_number, {"SigCgt:"}); }
+bool CatchesSignal(pid_t pid, int signal_number) {
+  return InSignalMasks("/proc/" + std::to_string(pid) + "/status", signal_number, {"SigCgt:"});
+}
 
 }  // namespace
 
@@ -88,7 +92,12 @@ bool WaitForStartUp(pid_t* pid) {
 }
 
 bool SignalPending(pid_t pid, int signal_number) {
-  return InSignalMasks(pid, signal_number, {"SigPnd:", "ShdPnd:"});
+  return InSignalMasks("/proc/" + std::to_string(pid) + "/status", signal_number, {"SigPnd:", "ShdPnd:"});
+}
+
+bool ThreadBlocksSignal(pid_t pid, pid_t tid, int signal_number) {
+  return InSignalMasks("/proc/" + std::to_string(pid) + "/task/" + std::to_string(tid) + "/status", signal_number,
+                       {"SigBlk:"});
 }
 
 bool CanHideProcFromProgram(std::string* why_not) {

@@ -27,6 +27,10 @@ bool WaitForStartUp(pid_t* pid);
 // Whether `signal_number` is pending for process `pid` (sent, not yet taken).
 bool SignalPending(pid_t pid, int signal_number);
 
+// Whether thread `tid` of process `pid` blocks `signal_number` (false too
+// when the thread has ended).
+bool ThreadBlocksSignal(pid_t pid, pid_t tid, int signal_number);
+
 // Whether the built program can be started with /proc hidden from it (an
 // empty file system in its place, in a mount namespace of its own): this
 // process needs root for that, and a program built with AddressSanitizer

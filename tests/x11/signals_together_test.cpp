@@ -45,14 +45,8 @@ std::vector<pid_t> ThreadsTakingSignals(pid_t pid) {
   std::error_code failed;
   const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
   for (const auto& entry : std::filesystem::directory_iterator(tasks, failed)) {
-    std::ifstream status(entry.path() / "status");
-    for (std::string line; std::getline(status, line);) {
-      if (line.rfind("SigBlk:", 0) != 0) continue;
-      const unsigned long long blocked = std::stoull(line.substr(7), nullptr, 16);
-      if (((blocked >> (SIGHUP - 1)) & 1) == 0 && ((blocked >> (SIGTERM - 1)) & 1) == 0) {
-        threads.push_back(static_cast<pid_t>(std::stol(entry.path().filename().string())));
-      }
-    }
+    const pid_t tid = static_cast<pid_t>(std::stol(entry.path().filename().string()));
+    if (!ThreadBlocksSignal(pid, tid, SIGHUP) && !ThreadBlocksSignal(pid, tid, SIGTERM)) threads.push_back(tid);
   }
   std::partition(threads.begin(), threads.end(), [pid](pid_t tid) { return tid == pid; });
   return threads;
