@@ -16,6 +16,7 @@
 #include "support/main_window_fixture.h"
 #include "support/deadline.h"
 #include "support/program_process.h"
+#include "support/stored_settings.h"
 
 namespace {
 
@@ -47,11 +48,6 @@ TEST_P(ProgramProcessTest, ProgramEndedByKillSavesItsSettings) {
   EXPECT_EQ(ReadConfig(), "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n姓氏=\r\n性别=0\r\n名字个数=0\r\n组合的字=\r\n英文名字=\r\n");
 }
 
-// What the program leaves in config.dat when it ends after starting with
-// kStoredSettings and no change in its windows.
-const char kStoredSettings[] = "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n";
-const char kSavedSettings[] =
-    "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n姓氏=\r\n性别=0\r\n名字个数=0\r\n组合的字=\r\n英文名字=\r\n";
 
 // The database load never ends: the engine runs a query that never returns.
 // A kill still ends the program within seconds, with its settings saved.

@@ -17,6 +17,7 @@
 #include "support/main_window_ends.h"
 #include "support/main_window_fixture.h"
 #include "support/deadline.h"
+#include "support/stored_settings.h"
 #include "support/thread_deadline.h"
 #include "support/yield_counting_forms.h"
 #include "ui/generation/active_run.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-const char kStoredSettings[] = "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n";
 const char kSavedCandidates[] = "名字记录=王 明;1;2;3;4;5;6|李 四;1;2;3;4;5;6|\r\n";
 
 // A run whose steps change what config.dat stores: each control a worker

@@ -16,16 +16,12 @@
 #include "support/main_window_fixture.h"
 #include "support/deadline.h"
 #include "support/program_process.h"
+#include "support/stored_settings.h"
 #include "x11_server.h"
 #include "x11_windows.h"
 
 namespace {
 
-// What the program leaves in config.dat when it ends after starting with
-// kStoredSettings and no change in its windows: the exit adds its keys.
-const char kStoredSettings[] = "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n";
-const char kSavedSettings[] =
-    "[设置]\r\n名字记录=王 明;1;2;3;4;5;6|\r\n姓氏=\r\n性别=0\r\n名字个数=0\r\n组合的字=\r\n英文名字=\r\n";
 
 class DisplayEndTest;
 
