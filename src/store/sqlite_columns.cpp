@@ -4,12 +4,36 @@
 
 using namespace sqlite_engine;
 
+namespace {
+
+// Calls the column-read hook, when one is set, as the read ends; declared
+// before the read's Guard, it runs after the Guard has let go.
+class AfterColumnRead {
+ public:
+  AfterColumnRead(SqliteDatabase::ColumnReadHook hook, Statement stmt) : hook_(hook), stmt_(stmt) {}
+  ~AfterColumnRead() {
+    if (hook_ != nullptr) hook_(stmt_);
+  }
+  AfterColumnRead(const AfterColumnRead&) = delete;
+  AfterColumnRead& operator=(const AfterColumnRead&) = delete;
+
+ private:
+  const SqliteDatabase::ColumnReadHook hook_;
+  const Statement stmt_;
+};
+
+}  // namespace
+
+void SqliteDatabase::SetColumnReadHook(ColumnReadHook hook) { column_read_hook_ = hook; }
+
 int SqliteDatabase::DataCount(Statement stmt) {
   if (give_ups_.Marked(stmt)) return 0;
   Guard guard(lock_, give_ups_, stmt);
   if (!guard.held() || api_.data_count == nullptr || stmt == nullptr) return 0;
   return api_.data_count(stmt);
 }
+
+bool SqliteDatabase::RowWhole(Statement stmt) { return DataCount(stmt) > 0; }
 
 int SqliteDatabase::ColumnCount(Statement stmt) {
   Guard guard(lock_, give_ups_, stmt);
@@ -66,6 +90,7 @@ int SqliteDatabase::ColumnType(Statement stmt, int column) {
 }
 
 std::string SqliteDatabase::ColumnText(Statement stmt, int column) {
+  const AfterColumnRead after(column_read_hook_, stmt);
   if (give_ups_.Marked(stmt)) return std::string();
   Guard guard(lock_, give_ups_, stmt);
   if (!guard.held() || api_.column_text == nullptr || stmt == nullptr) return std::string();
@@ -76,6 +101,7 @@ std::string SqliteDatabase::ColumnText(Statement stmt, int column) {
 }
 
 int32_t SqliteDatabase::ColumnInt(Statement stmt, int column) {
+  const AfterColumnRead after(column_read_hook_, stmt);
   if (give_ups_.Marked(stmt)) return 0;
   Guard guard(lock_, give_ups_, stmt);
   if (!guard.held() || api_.column_int == nullptr || stmt == nullptr) return 0;
@@ -87,6 +113,7 @@ float SqliteDatabase::ColumnFloat(Statement stmt, int column) {
 }
 
 double SqliteDatabase::ColumnDouble(Statement stmt, int column) {
+  const AfterColumnRead after(column_read_hook_, stmt);
   if (give_ups_.Marked(stmt)) return 0;
   Guard guard(lock_, give_ups_, stmt);
   if (!guard.held() || api_.column_double == nullptr || stmt == nullptr) return 0;
@@ -94,6 +121,7 @@ double SqliteDatabase::ColumnDouble(Statement stmt, int column) {
 }
 
 int64_t SqliteDatabase::ColumnInt64(Statement stmt, int column) {
+  const AfterColumnRead after(column_read_hook_, stmt);
   if (give_ups_.Marked(stmt)) return 0;
   Guard guard(lock_, give_ups_, stmt);
   if (!guard.held() || api_.column_int64 == nullptr || stmt == nullptr) return 0;
@@ -101,6 +129,7 @@ int64_t SqliteDatabase::ColumnInt64(Statement stmt, int column) {
 }
 
 ByteArray SqliteDatabase::ColumnBlob(Statement stmt, int column) {
+  const AfterColumnRead after(column_read_hook_, stmt);
   if (give_ups_.Marked(stmt)) return ByteArray();
   Guard guard(lock_, give_ups_, stmt);
   if (!guard.held() || api_.column_blob == nullptr || stmt == nullptr) return ByteArray();

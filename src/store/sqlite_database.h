@@ -27,10 +27,11 @@
 // connection in time, it reads as having found no row (Step 101, NextRow
 // false, DataCount 0, every column of the row ""/0/empty) until it is Reset,
 // without waiting again. Reads made before the give-up keep what they read:
-// a caller that must not use part of a row reads DataCount after its column
-// reads, which is above 0 only when none of them gave up.
+// a caller that must not use part of a row asks RowWhole after its column
+// reads, which is true only when none of them gave up.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -177,6 +178,10 @@ class SqliteDatabase {
 
   // Columns with a value in the current row (0 without a row); result columns in all.
   int DataCount(Statement stmt);
+  // True when `stmt` stands on a row and no operation on it has given up
+  // since it was reset (DataCount above 0). A reader of several columns asks
+  // this after its reads and uses them only when true, else as no row.
+  bool RowWhole(Statement stmt);
   int ColumnCount(Statement stmt);
   // Byte length of the column's current text value; 0 when missing.
   int ColumnBytes(Statement stmt, int column);
@@ -202,6 +207,13 @@ class SqliteDatabase {
   int64_t ColumnInt64(Statement stmt, int column);
   // The column's bytes (a copy, NULs included); empty when missing.
   ByteArray ColumnBlob(Statement stmt, int column);
+
+  // For tests only: `hook` (null: none) is called on the reading thread at
+  // the end of each read of a column's value (ColumnText, ColumnInt,
+  // ColumnInt64, ColumnDouble, ColumnFloat, ColumnBlob), once the read has
+  // let go of the connection, so that a test can act between two reads.
+  using ColumnReadHook = void (*)(Statement stmt);
+  void SetColumnReadHook(ColumnReadHook hook);
 
   // ---- Schema -----------------------------------------------------------------
 
@@ -337,6 +349,7 @@ class SqliteDatabase {
   // The statements that gave up; read before lock_ is waited for, so that a
   // statement that gave up does not wait again.
   StatementGiveUps give_ups_;
+  std::atomic<ColumnReadHook> column_read_hook_{nullptr};
   EngineConnection connection_ = nullptr;
   platform::LibraryHandle engine_module_ = nullptr;
   SqliteEngineApi api_;  // entry points of engine_module_; all null while none is loaded
