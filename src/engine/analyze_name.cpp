@@ -1,5 +1,8 @@
 #include "engine/analyze_name.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/character_row.h"
 #include "engine/five_grids.h"
 #include "engine/luck_lookup.h"
@@ -15,25 +18,39 @@
 namespace {
 
 // Fills position `position` from the character's MK_CNWord row when the row is
-// usable (element not empty, simplified count not 0).
+// whole and usable (element not empty, simplified count not 0).
 void LookUpCharacter(const std::string& character, int position, NameAnalysis* record) {
   const CharacterRow row(character);
   std::string element = row.Element();
-  int32_t simplified = row.SimplifiedStrokes();
-  if (!element.empty() && simplified != 0) {
-    record->charSimplifiedStrokes[position] = simplified;
-    record->charKangxiStrokes[position] = row.KangxiStrokes();
-    record->charElements[position] = element;
-    record->charPinyin[position] = row.TonedPinyin();
-    record->charTraditional[position] = row.Traditional();
-  }
+  const int32_t simplified = row.SimplifiedStrokes();
+  if (element.empty() || simplified == 0) return;
+  const int32_t kangxi = row.KangxiStrokes();
+  std::string pinyin = row.TonedPinyin();
+  std::string traditional = row.Traditional();
+  if (!row.Whole()) return;
+  record->charSimplifiedStrokes[position] = simplified;
+  record->charKangxiStrokes[position] = kangxi;
+  record->charElements[position] = std::move(element);
+  record->charPinyin[position] = std::move(pinyin);
+  record->charTraditional[position] = std::move(traditional);
+}
+
+// Columns first..last of the current row of `stmt` as texts, indexed by
+// column (those before `first` ""); all "" without a whole row.
+std::vector<std::string> RowTexts(Statement stmt, int first, int last) {
+  std::vector<std::string> texts(last + 1);
+  for (int c = first; c <= last; ++c) texts[c] = NameDatabase.ColumnText(stmt, c);
+  if (!NameDatabase.RowWhole(stmt)) texts.assign(last + 1, std::string());
+  return texts;
 }
 
 // Fills the luck and texts of a grid from its number's MK_八一灵动数 row (empty
-// columns when there is none) and returns the luck word's factor.
+// columns when there is no whole row) and returns the luck word's factor.
 float ReadGrid(GridReading* grid) {
   Statement stmt = QueryNumberRow(grid->number);
-  auto column = [&](int c) { return NameDatabase.ColumnText(stmt, c); };
+  const std::vector<std::string> texts = RowTexts(stmt, number_columns::kLuck, 9);
+  NameDatabase.Finalize(stmt);
+  auto column = [&](int c) { return texts[c]; };
   grid->luck = column(number_columns::kLuck);
   grid->summary = column(2) + "(" + column(4) + ")";
   // Column 8 follows the label 健康 and column 7 the label 含义: the columns
@@ -42,18 +59,19 @@ float ReadGrid(GridReading* grid) {
                       "<BR>含义:" + column(7);
   grid->hints = column(9);
   ReplaceAll(&grid->hints, "|", "<BR>");
-  NameDatabase.Finalize(stmt);
   return LuckWordFactor(grid->luck);
 }
 
 // Fills the three-talent texts from the MK_三才配置 row of record->threeTalents
-// and returns the luck word's factor.
+// (empty columns when there is no whole row) and returns the luck word's factor.
 float ReadThreeTalents(NameAnalysis* record) {
   static const char* const kLabels[12] = {"1、总论:",      "<BR>2、性格:",  "<BR>3、意志:",  "<BR>4、事业:",
                                           "<BR>5、家庭:",  "<BR>6、婚姻:",  "<BR>7、子女:",  "<BR>8、社交:",
                                           "<BR>9、精神:",  "<BR>10、财运:", "<BR>11、健康:", "<BR>12、老运:"};
   Statement stmt = QueryThreeTalentsRow(record->threeTalents);
-  auto column = [&](int c) { return NameDatabase.ColumnText(stmt, c); };
+  const std::vector<std::string> texts = RowTexts(stmt, three_talents_columns::kLuck, 20);
+  NameDatabase.Finalize(stmt);
+  auto column = [&](int c) { return texts[c]; };
   record->threeTalentsLuck = column(three_talents_columns::kLuck);
   record->threeTalentsSummary = column(3);
   for (int i = 0; i < 12; ++i) record->threeTalentsExplanation += kLabels[i] + column(5 + i);
@@ -61,7 +79,6 @@ float ReadThreeTalents(NameAnalysis* record) {
   record->successLuckInfluence = column(18);
   record->relationsInfluence = column(19);
   record->characterInfluence = column(20);
-  NameDatabase.Finalize(stmt);
   return LuckWordFactor(record->threeTalentsLuck);
 }
 

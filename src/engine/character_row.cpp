@@ -13,6 +13,8 @@ CharacterRow::~CharacterRow() { NameDatabase.Finalize(stmt_); }
 std::string CharacterRow::Text(int column) const { return NameDatabase.ColumnText(stmt_, column); }
 int32_t CharacterRow::Int(int column) const { return NameDatabase.ColumnInt(stmt_, column); }
 
+bool CharacterRow::Whole() const { return NameDatabase.RowWhole(stmt_); }
+
 std::string CharacterRow::Traditional() const { return Text(cnword_columns::kTraditional); }
 int32_t CharacterRow::SimplifiedStrokes() const { return Int(cnword_columns::kSimplifiedStrokes); }
 int32_t CharacterRow::KangxiStrokes() const { return Int(cnword_columns::kKangxiStrokes); }

@@ -10,6 +10,9 @@
 // construction (bound, so any text is safe) and released on destruction.
 // Each accessor reads its column as the database converts it; without a row
 // (also while the load has not copied the table) texts are "" and counts 0.
+// A reader of several columns asks Whole after its reads and uses them only
+// when true, else as no row: a read may give up (see SqliteDatabase) and
+// leave the reads after it empty.
 class CharacterRow {
  public:
   explicit CharacterRow(const std::string& character);
@@ -29,6 +32,9 @@ class CharacterRow {
   std::string Element() const;                // 五行属性
   std::string BasicExplanation() const;       // 基本解释
   std::string DetailedExplanation() const;    // 详细解释
+
+  // True when the row was found and no read of it so far gave up.
+  bool Whole() const;
 
  private:
   std::string Text(int column) const;

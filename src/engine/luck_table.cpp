@@ -42,10 +42,13 @@ float LuckTable::ThreeTalentsFactor(const std::string& threeTalents) const {
 LuckTable LuckTable::Read() {
   LuckTable table;
   // Where rows share a key the first one counts, as a lookup by key finds it.
+  // A row that is not whole counts as none (after a give-up no row follows).
   std::vector<bool> seen;
   Statement stmt = NameDatabase.Query("select * from MK_八一灵动数");
   for (bool row = NameDatabase.DataCount(stmt) > 0; row; row = NameDatabase.NextRow(stmt)) {
     const int32_t number = NameDatabase.ColumnInt(stmt, number_columns::kId);
+    const std::string luck = NameDatabase.ColumnText(stmt, number_columns::kLuck);
+    if (!NameDatabase.RowWhole(stmt)) continue;
     if (number < 0 || number > kMostNumber) continue;
     if (static_cast<size_t>(number) >= table.numberFactors_.size()) {
       table.numberFactors_.resize(number + 1, 0.0f);
@@ -53,7 +56,7 @@ LuckTable LuckTable::Read() {
     }
     if (seen[number]) continue;
     seen[number] = true;
-    table.numberFactors_[number] = LuckWordFactor(NameDatabase.ColumnText(stmt, number_columns::kLuck));
+    table.numberFactors_[number] = LuckWordFactor(luck);
   }
   NameDatabase.Finalize(stmt);
 
@@ -61,9 +64,10 @@ LuckTable LuckTable::Read() {
   stmt = NameDatabase.Query("select * from MK_三才配置");
   for (bool row = NameDatabase.DataCount(stmt) > 0; row; row = NameDatabase.NextRow(stmt)) {
     const int index = ConfigurationIndex(NameDatabase.ColumnText(stmt, three_talents_columns::kTalents));
-    if (index < 0 || configurationSeen[index]) continue;
+    const std::string luck = NameDatabase.ColumnText(stmt, three_talents_columns::kLuck);
+    if (!NameDatabase.RowWhole(stmt) || index < 0 || configurationSeen[index]) continue;
     configurationSeen[index] = true;
-    table.configurationFactors_[index] = LuckWordFactor(NameDatabase.ColumnText(stmt, three_talents_columns::kLuck));
+    table.configurationFactors_[index] = LuckWordFactor(luck);
   }
   NameDatabase.Finalize(stmt);
   return table;

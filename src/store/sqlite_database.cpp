@@ -64,6 +64,13 @@ bool SqliteDatabase::OpenDatabase(const std::string& file, const std::string& ke
 bool SqliteDatabase::CloseDatabase() {
   Guard guard(lock_);
   if (!guard.held() || connection_ == nullptr) return false;
+  // The engine closes no connection while a statement of it is open: those
+  // left open (a Finalize that gave up, a thread that has not finalized its
+  // own yet) are finalized first. None can be used after the close anyway.
+  if (api_.next_stmt != nullptr && api_.finalize != nullptr) {
+    while (Statement left = api_.next_stmt(connection_, nullptr)) api_.finalize(left);
+  }
+  give_ups_.ForgetAll();
   int rc = api_.close != nullptr ? api_.close(connection_) : kSqliteError;
   connection_ = nullptr;
   platform::FreeLibraryHandle(engine_module_);
@@ -118,26 +125,28 @@ Statement SqliteDatabase::Prepare(const std::string& sql) {
 }
 
 std::string SqliteDatabase::StatementSql(Statement stmt) {
-  Guard guard(lock_);
+  Guard guard(lock_, give_ups_, stmt);
   if (!guard.held() || api_.sql == nullptr || stmt == nullptr) return std::string();
   return FromEngine(api_.sql(stmt));
 }
 
 bool SqliteDatabase::BindBlob(Statement stmt, int index, const ByteArray& bytes) {
-  Guard guard(lock_);
+  Guard guard(lock_, give_ups_, stmt);
   if (!guard.held() || api_.bind_blob == nullptr || stmt == nullptr) return false;
   return api_.bind_blob(stmt, index, bytes.data(), static_cast<int>(bytes.size()), kTransient) == kSqliteOk;
 }
 
 bool SqliteDatabase::ClearBindings(Statement stmt) {
-  Guard guard(lock_);
+  Guard guard(lock_, give_ups_, stmt);
   if (!guard.held() || api_.clear_bindings == nullptr || stmt == nullptr) return false;
   return api_.clear_bindings(stmt) == kSqliteOk;
 }
 
 int SqliteDatabase::Step(Statement stmt) {
-  Guard guard(lock_);
-  if (!guard.held() || api_.step == nullptr || stmt == nullptr) return kSqliteError;
+  if (give_ups_.Marked(stmt)) return kSqliteDone;
+  Guard guard(lock_, give_ups_, stmt);
+  if (!guard.held()) return give_ups_.Marked(stmt) ? kSqliteDone : kSqliteError;
+  if (api_.step == nullptr || stmt == nullptr) return kSqliteError;
   return api_.step(stmt);
 }
 
@@ -223,19 +232,22 @@ bool SqliteDatabase::GetTable(const std::string& sql, TextTable* table, int* row
 }
 
 bool SqliteDatabase::Finalize(Statement stmt) {
-  Guard guard(lock_);
+  Guard guard(lock_, give_ups_, stmt);
   if (!guard.held() || api_.finalize == nullptr || stmt == nullptr) return false;
+  give_ups_.Forget(stmt);
   return api_.finalize(stmt) == kSqliteOk;
 }
 
 bool SqliteDatabase::Reset(Statement stmt) {
-  Guard guard(lock_);
+  Guard guard(lock_, give_ups_, stmt);
   if (!guard.held() || api_.reset == nullptr || stmt == nullptr) return false;
+  give_ups_.Forget(stmt);
   return api_.reset(stmt) == kSqliteOk;
 }
 
 bool SqliteDatabase::NextRow(Statement stmt) {
-  Guard guard(lock_);
+  if (give_ups_.Marked(stmt)) return false;
+  Guard guard(lock_, give_ups_, stmt);
   if (!guard.held() || api_.step == nullptr || stmt == nullptr) return false;
   return api_.step(stmt) == kSqliteRow;
 }

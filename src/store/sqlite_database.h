@@ -21,9 +21,17 @@
 // statement of 0, an operation returns its failure value and calls nothing.
 // A statement belongs to the thread that obtained it and is released with
 // Finalize by that thread, also when it read nothing (a Finalize that cannot
-// have a stuck connection leaves it unreleased).
+// have a stuck connection leaves it to the close).
+//
+// A statement gives up whole: once an operation on it could not have the
+// connection in time, it reads as having found no row (Step 101, NextRow
+// false, DataCount 0, every column of the row ""/0/empty) until it is Reset,
+// without waiting again. Reads made before the give-up keep what they read:
+// a caller that must not use part of a row asks RowWhole after its column
+// reads, which is true only when none of them gave up.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -33,6 +41,7 @@
 #include "store/connection_lock.h"
 #include "store/schema_statements.h"
 #include "store/sqlite_engine_api.h"
+#include "store/statement_give_ups.h"
 #include "store/text_conversion.h"
 
 using Statement = void*;         // the engine's prepared statement
@@ -98,8 +107,10 @@ class SqliteDatabase {
   bool OpenDatabase(const std::string& file = "", const std::string& key = "", bool create = false,
                     const std::string& engine_path = "");
 
-  // Closes the connection and unloads the engine, whatever the close returned.
-  // True when the engine's close returned 0; false with no open connection.
+  // Finalizes the statements of the connection still open (whichever thread
+  // obtained them: none may be used after this), closes the connection and
+  // unloads the engine, whatever the close returned. True when the engine's
+  // close returned 0; false with no open connection.
   bool CloseDatabase();
 
   // Re-encrypts the open database with `key` (its bytes, unconverted). True
@@ -131,7 +142,8 @@ class SqliteDatabase {
   // Sets every parameter back to NULL. True when the engine returned 0.
   bool ClearBindings(Statement stmt);
 
-  // One step; the engine's raw result code (100 a row, 101 done); 1 on failure.
+  // One step; the engine's raw result code (100 a row, 101 done); 101 once
+  // the statement has given up; 1 on any other failure.
   int Step(Statement stmt);
 
   // Runs one or more statements. `error` := the engine's message ("" on
@@ -154,16 +166,22 @@ class SqliteDatabase {
   // Releases a statement. True when the engine's finalize returned 0; false for 0.
   bool Finalize(Statement stmt);
 
-  // Puts a statement back to its start (bindings stay). True when the engine returned 0.
+  // Puts a statement back to its start (bindings stay), ending a give-up.
+  // True when the engine returned 0.
   bool Reset(Statement stmt);
 
-  // Steps on. True when a further row is now current; false for 0.
+  // Steps on. True when a further row is now current; false for 0 and once
+  // the statement has given up.
   bool NextRow(Statement stmt);
 
   // ---- Columns of the current row (column: 0-based) --------------------------
 
   // Columns with a value in the current row (0 without a row); result columns in all.
   int DataCount(Statement stmt);
+  // True when `stmt` stands on a row and no operation on it has given up
+  // since it was reset (DataCount above 0). A reader of several columns asks
+  // this after its reads and uses them only when true, else as no row.
+  bool RowWhole(Statement stmt);
   int ColumnCount(Statement stmt);
   // Byte length of the column's current text value; 0 when missing.
   int ColumnBytes(Statement stmt, int column);
@@ -189,6 +207,13 @@ class SqliteDatabase {
   int64_t ColumnInt64(Statement stmt, int column);
   // The column's bytes (a copy, NULs included); empty when missing.
   ByteArray ColumnBlob(Statement stmt, int column);
+
+  // For tests only: `hook` (null: none) is called on the reading thread at
+  // the end of each read of a column's value (ColumnText, ColumnInt,
+  // ColumnInt64, ColumnDouble, ColumnFloat, ColumnBlob), once the read has
+  // let go of the connection, so that a test can act between two reads.
+  using ColumnReadHook = void (*)(Statement stmt);
+  void SetColumnReadHook(ColumnReadHook hook);
 
   // ---- Schema -----------------------------------------------------------------
 
@@ -291,6 +316,11 @@ class SqliteDatabase {
   class Guard {
    public:
     explicit Guard(ConnectionLock& lock) : lock_(lock), held_(lock.Lock(kConnectionWait)) {}
+    // For an operation on `stmt`: when the lock cannot be had, the statement
+    // has given up and is marked so in `give_ups`.
+    Guard(ConnectionLock& lock, StatementGiveUps& give_ups, Statement stmt) : Guard(lock) {
+      if (!held_) give_ups.Mark(stmt);
+    }
     ~Guard() {
       if (held_) lock_.Unlock();
     }
@@ -316,6 +346,10 @@ class SqliteDatabase {
   static std::string FromEngine(const char* text);
 
   ConnectionLock lock_;
+  // The statements that gave up; read before lock_ is waited for, so that a
+  // statement that gave up does not wait again.
+  StatementGiveUps give_ups_;
+  std::atomic<ColumnReadHook> column_read_hook_{nullptr};
   EngineConnection connection_ = nullptr;
   platform::LibraryHandle engine_module_ = nullptr;
   SqliteEngineApi api_;  // entry points of engine_module_; all null while none is loaded

@@ -30,6 +30,7 @@ SqliteEngineApi ResolveEngineApi(platform::LibraryHandle library) {
   NAMESMITH_RESOLVE(step);
   NAMESMITH_RESOLVE(reset);
   NAMESMITH_RESOLVE(finalize);
+  NAMESMITH_RESOLVE(next_stmt);
   NAMESMITH_RESOLVE(data_count);
   NAMESMITH_RESOLVE(column_count);
   NAMESMITH_RESOLVE(column_name);

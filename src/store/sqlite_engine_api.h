@@ -42,6 +42,7 @@ struct SqliteEngineApi {
   int (*step)(void* stmt) = nullptr;
   int (*reset)(void* stmt) = nullptr;
   int (*finalize)(void* stmt) = nullptr;
+  void* (*next_stmt)(void* db, void* stmt) = nullptr;
   int (*data_count)(void* stmt) = nullptr;
   int (*column_count)(void* stmt) = nullptr;
   const char* (*column_name)(void* stmt, int column) = nullptr;

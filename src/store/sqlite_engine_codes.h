@@ -14,6 +14,7 @@ inline constexpr int kSqliteError = 1;
 inline constexpr int kSqliteBusy = 5;
 inline constexpr int kSqliteLocked = 6;
 inline constexpr int kSqliteRow = 100;
+inline constexpr int kSqliteDone = 101;
 inline constexpr int kOpenReadWrite = 0x2;
 inline constexpr int kOpenCreate = 0x4;
 inline constexpr int kAnyTextEncoding = 5;

@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <mutex>
 #include <thread>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "store/sqlite_database.h"
 #include "support/fixture_db.h"
+#include "support/thread_deadline.h"
 
 namespace {
 
@@ -89,14 +90,9 @@ TEST(SqliteDatabaseStates, FailureValuesWithoutConnection) {
       {"engine missing", [](SqliteDatabase& db) { EXPECT_FALSE(db.OpenDatabase("", "", false, "/nonexistent.so")); }},
       {"default engine path missing", [](SqliteDatabase& db) { EXPECT_FALSE(db.OpenDatabase()); }},
       {"closed", [](SqliteDatabase& db) {
-#if defined(__SANITIZE_ADDRESS__)
-         // The refused close abandons the connection and its statement on
-         // purpose: not a leak to report.
-         __lsan::ScopedDisabler abandoned;
-#endif
          ASSERT_TRUE(db.OpenDatabase("", "", false, NAMESMITH_TEST_ENGINE));
-         ASSERT_NE(db.Query("select 1"), nullptr);  // left unfinalized: the close is refused
-         EXPECT_FALSE(db.CloseDatabase());
+         ASSERT_NE(db.Query("select 1"), nullptr);  // left unfinalized: the close finalizes it
+         EXPECT_TRUE(db.CloseDatabase());
        }},
   };
   for (const State& state : states) {
@@ -441,4 +437,115 @@ TEST(SqliteDatabaseHandles, AttachHandleAdoptsAConnection) {
   // One of the two closes the shared connection; the other only forgets it
   // (its destructor neither closes nor unloads).
   EXPECT_TRUE(adopter.CloseDatabase());
+}
+
+namespace {
+
+// Holds the connection from another thread for the object's lifetime, as a
+// query that does not return does: that thread runs `select namesmith_hold()`,
+// whose function waits inside the engine at a gate that the destructor opens.
+// One at a time.
+class HeldConnection {
+ public:
+  explicit HeldConnection(SqliteDatabase& db) : db_(db) {
+    held_db = &db;
+    EXPECT_TRUE(db.CreateFunction("namesmith_hold", 0, this, &HeldConnection::Hold, nullptr, nullptr));
+    holder_ = std::async(std::launch::async, [&db] { return db.Execute("select namesmith_hold()"); });
+    std::unique_lock<std::mutex> guard(mutex_);
+    if (!changed_.wait_for(guard, kHangDeadline, [this] { return entered_; }))
+      FailAndLeave("the holder did not enter the engine");
+  }
+  ~HeldConnection() {
+    {
+      std::lock_guard<std::mutex> guard(mutex_);
+      open_ = true;
+      changed_.notify_all();
+    }
+    AwaitOrLeave(holder_, kHangDeadline, "the holder did not leave the engine");
+    EXPECT_TRUE(holder_.get());
+    held_db = nullptr;
+  }
+  HeldConnection(const HeldConnection&) = delete;
+  HeldConnection& operator=(const HeldConnection&) = delete;
+
+ private:
+  static void Hold(EngineContext context, int, EngineValue*) {
+    auto* held = static_cast<HeldConnection*>(held_db->UserData(context));
+    std::unique_lock<std::mutex> guard(held->mutex_);
+    held->entered_ = true;
+    held->changed_.notify_all();
+    if (!held->changed_.wait_for(guard, kHangDeadline, [held] { return held->open_; }))
+      FailAndLeave("the gate was never opened");
+    held_db->ResultInt(context, 1);
+  }
+
+  static inline SqliteDatabase* held_db = nullptr;
+  SqliteDatabase& db_;
+  std::future<bool> holder_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool entered_ = false;
+  bool open_ = false;
+};
+
+}  // namespace
+
+// Once an operation of a statement standing on a row gives up (another
+// thread held the connection for the whole patience), the statement reads
+// as having found no row, whatever reads it later, until it is reset: a
+// caller sees the whole row or none, never a row with columns missing.
+TEST_F(OpenDb, AStatementThatGaveUpFindsNoRowUntilReset) {
+  Run("create table t (s Text, i Integer, l Integer, d Double, b Blob)");
+  Run("insert into t values ('张', 7, 5000000000, 2.5, x'610062'), ('李', 8, 6000000000, 3.5, x'63')");
+  struct Read {
+    const char* name;
+    // True when the read found a value of the first row (or a row).
+    std::function<bool(SqliteDatabase&, Statement)> found;
+  };
+  const Read reads[] = {
+      {"ColumnText", [](SqliteDatabase& db, Statement s) { return db.ColumnText(s, 0) == "张"; }},
+      {"ColumnInt", [](SqliteDatabase& db, Statement s) { return db.ColumnInt(s, 1) == 7; }},
+      {"ColumnInt64", [](SqliteDatabase& db, Statement s) { return db.ColumnInt64(s, 2) == 5000000000LL; }},
+      {"ColumnDouble", [](SqliteDatabase& db, Statement s) { return db.ColumnDouble(s, 3) == 2.5; }},
+      {"ColumnFloat", [](SqliteDatabase& db, Statement s) { return db.ColumnFloat(s, 3) == 2.5f; }},
+      {"ColumnBlob", [](SqliteDatabase& db, Statement s) { return db.ColumnBlob(s, 4) == ByteArray("a\0b", 3); }},
+      {"ColumnBytes", [](SqliteDatabase& db, Statement s) { return db.ColumnBytes(s, 0) == 3; }},
+      {"ColumnType", [](SqliteDatabase& db, Statement s) { return db.ColumnType(s, 1) == 1; }},
+      {"DataCount", [](SqliteDatabase& db, Statement s) { return db.DataCount(s) == 5; }},
+      {"NextRow", [](SqliteDatabase& db, Statement s) { return db.NextRow(s); }},
+  };
+  // One statement per read, each on the first row; and one that nothing touches.
+  std::vector<Statement> statements;
+  for (size_t i = 0; i <= std::size(reads); ++i) statements.push_back(db.Query("select * from t order by i"));
+  const Statement untouched = statements.back();
+  {
+    HeldConnection held(db);
+    for (size_t i = 0; i < std::size(reads); ++i)
+      EXPECT_FALSE(reads[i].found(db, statements[i])) << reads[i].name << " did not give up";
+  }
+  for (size_t i = 0; i < std::size(reads); ++i) {
+    for (const Read& read : reads)
+      EXPECT_FALSE(read.found(db, statements[i])) << read.name << " after " << reads[i].name << " gave up";
+    EXPECT_EQ(db.Step(statements[i]), 101) << "after " << reads[i].name << " gave up";
+  }
+  for (const Read& read : reads) EXPECT_TRUE(read.found(db, untouched)) << read.name << " of the untouched one";
+  for (size_t i = 0; i < std::size(reads); ++i) {
+    ASSERT_TRUE(db.Reset(statements[i]));
+    ASSERT_EQ(db.Step(statements[i]), 100);
+    for (const Read& read : reads)
+      EXPECT_TRUE(read.found(db, statements[i])) << read.name << " after " << reads[i].name << " was reset";
+  }
+  for (Statement stmt : statements) EXPECT_TRUE(db.Finalize(stmt));
+}
+
+// A statement whose Finalize gave up is left open in the engine; the close
+// finalizes it, and the engine then closes the connection.
+TEST_F(OpenDb, CloseFinalizesStatementsLeftOpen) {
+  Statement stmt = db.Query("select 1");
+  ASSERT_NE(stmt, nullptr);
+  {
+    HeldConnection held(db);
+    EXPECT_FALSE(db.Finalize(stmt));
+  }
+  EXPECT_TRUE(db.CloseDatabase());
 }

@@ -9,9 +9,13 @@ CharacterInfo ReadCharacterInfo(const std::string& character) {
   CharacterInfo info;
   info.character = character;
   const CharacterRow row(character);
-  info.simplifiedStrokes = row.SimplifiedStrokes();
-  info.kangxiStrokes = row.KangxiStrokes();
-  info.element = row.Element();
+  const int32_t simplified = row.SimplifiedStrokes();
+  const int32_t kangxi = row.KangxiStrokes();
+  std::string element = row.Element();
+  if (!row.Whole()) return info;
+  info.simplifiedStrokes = simplified;
+  info.kangxiStrokes = kangxi;
+  info.element = std::move(element);
   return info;
 }
 

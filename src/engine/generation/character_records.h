@@ -11,7 +11,8 @@
 void RebuildCharacterTable();
 
 // The MK_CNWord data of `character` as a record: the character, simplified
-// strokes, Kangxi strokes and element; 0, 0 and "" without a row (also while the load has not copied the table).
+// strokes, Kangxi strokes and element; 0, 0 and "" without a whole row (also
+// while the load has not copied the table, or when a read of it gave up).
 CharacterInfo ReadCharacterInfo(const std::string& character);
 
 // The usability test of a character: its element is not empty and its

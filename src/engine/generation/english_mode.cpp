@@ -1,5 +1,8 @@
 #include "engine/generation/english_mode.h"
 
+#include <string>
+#include <vector>
+
 #include "controls/main_window_controls.h"
 #include "engine/character_row.h"
 #include "engine/generation/english_name_key.h"
@@ -21,10 +24,12 @@ constexpr int kSexColumn = 5;
 constexpr int kCnwordColumn = 6;
 constexpr int kMeanColumn = 9;
 
-// The initial of `character` from the dictionary; "" when it has no row.
+// The initial of `character` from the dictionary; "" when it has no whole row.
 std::string InitialOf(const std::string& character) {
   const CharacterRow row(character);
-  return CharacterInitial(row.Shengmu(), row.Pinyin());
+  const std::string shengmu = row.Shengmu();
+  const std::string pinyin = row.Pinyin();
+  return row.Whole() ? CharacterInitial(shengmu, pinyin) : std::string();
 }
 
 // The style value of the checked radio button; the buttons are tested in
@@ -52,7 +57,8 @@ class EnglishMode : public NamingMode {
 
     // The whole table, in its order: the key is matched here, not in SQL. An
     // empty result has no row to examine (an empty key and style 0 would
-    // otherwise match the missing row's empty columns).
+    // otherwise match the missing row's empty columns), nor a row that is
+    // not whole (after a give-up no row follows).
     static const std::string kSql = "select * from MK_EName";
     Statement stmt = NameDatabase.Query(kSql);
     int32_t n = 1;
@@ -60,10 +66,11 @@ class EnglishMode : public NamingMode {
       std::string row_key = NameDatabase.ColumnText(stmt, kIndex2Column);
       if (row_key.empty()) row_key = NameDatabase.ColumnText(stmt, kIndexColumn);
       if (row_key != key || NameDatabase.ColumnInt(stmt, kSexColumn) != style) continue;
-      forms::ListAppendRow(kMainWindow, main_controls::kEnglishList,
-                           {std::to_string(n), NameDatabase.ColumnText(stmt, kNameColumn),
-                            NameDatabase.ColumnText(stmt, kCnwordColumn), NameDatabase.ColumnText(stmt, kMeanColumn)},
-                           /*select_and_show=*/false);
+      std::vector<std::string> cells = {std::to_string(n), NameDatabase.ColumnText(stmt, kNameColumn),
+                                        NameDatabase.ColumnText(stmt, kCnwordColumn),
+                                        NameDatabase.ColumnText(stmt, kMeanColumn)};
+      if (!NameDatabase.RowWhole(stmt)) continue;
+      forms::ListAppendRow(kMainWindow, main_controls::kEnglishList, cells, /*select_and_show=*/false);
       ++n;
     }
     NameDatabase.Finalize(stmt);

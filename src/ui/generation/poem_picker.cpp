@@ -60,12 +60,15 @@ std::string SelectedCell(const std::string& list) {
 
 // Appends one numbered row per result row, column 1 from `column`, letting
 // the window handle its events after each; stops early once `given_up`
-// returns true. An empty result has no row to read.
+// returns true. An empty result has no row to read; a row that is not whole
+// is not listed (after a give-up no row follows).
 void FillNumberedList(const std::string& list, Statement stmt, int column,
                       const std::function<bool()>& given_up = [] { return false; }) {
   int number = 1;
   for (bool on_row = NameDatabase.DataCount(stmt) > 0; on_row && !given_up(); on_row = NameDatabase.NextRow(stmt)) {
-    forms::ListAppendRow(kMainWindow, list, {std::to_string(number++), NameDatabase.ColumnText(stmt, column)}, false);
+    std::string text = NameDatabase.ColumnText(stmt, column);
+    if (!NameDatabase.RowWhole(stmt)) continue;
+    forms::ListAppendRow(kMainWindow, list, {std::to_string(number++), std::move(text)}, false);
     forms::ProcessEvents();
   }
 }
@@ -175,7 +178,8 @@ void OnUsePoemClicked() {
   static const std::string kSql = "select * from MK_全唐诗 where 标题=?";
   Statement stmt = NameDatabase.Query(kSql, {SqlValue::Text(forms::ListGetCell(kMainWindow, kPoemTitles, row, 1))});
   std::string content = NameDatabase.ColumnText(stmt, kContentColumn);
-  const std::string marks = NameDatabase.ColumnText(stmt, kMarksColumn);
+  std::string marks = NameDatabase.ColumnText(stmt, kMarksColumn);
+  if (!NameDatabase.RowWhole(stmt)) content = marks = "";  // as without a row
   NameDatabase.Finalize(stmt);
   ReplaceAll(&content, "，", "");
   ReplaceAll(&content, "。", "");

@@ -1,5 +1,7 @@
 #include "ui/details/pages/character_page.h"
 
+#include <vector>
+
 #include "engine/character_row.h"
 #include "engine/page_file.h"
 #include "engine/page_template.h"
@@ -61,13 +63,19 @@ const std::string& CharacterPageTemplate() {
 std::string CharacterPage(const std::string& text) {
   // Bound, not pasted: a typed text holding a double quote simply has no row.
   const CharacterRow row(text);
-  return FillTemplate(CharacterPageTemplate(), {{"{汉字}", HtmlEscape(text)},
-                                                {"{拼音}", row.TonedPinyin()},
-                                                {"{简体笔划}", row.SimplifiedStrokesText()},
-                                                {"{部首}", row.Radical()},
-                                                {"{繁体笔划}", row.KangxiStrokesText()},
-                                                {"{基本解释}", row.BasicExplanation()},
-                                                {"{详细解释}", row.DetailedExplanation()}});
+  std::vector<TemplateValue> values = {{"{汉字}", HtmlEscape(text)},
+                                       {"{拼音}", row.TonedPinyin()},
+                                       {"{简体笔划}", row.SimplifiedStrokesText()},
+                                       {"{部首}", row.Radical()},
+                                       {"{繁体笔划}", row.KangxiStrokesText()},
+                                       {"{基本解释}", row.BasicExplanation()},
+                                       {"{详细解释}", row.DetailedExplanation()}};
+  // Without a whole row, every value read from the row (all but the first)
+  // is empty, as without a row.
+  if (!row.Whole()) {
+    for (size_t i = 1; i < values.size(); ++i) values[i].second.clear();
+  }
+  return FillTemplate(CharacterPageTemplate(), values);
 }
 
 bool WriteCharacterPage(const std::string& character, int k) {

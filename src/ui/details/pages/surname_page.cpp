@@ -37,6 +37,7 @@ std::string SurnamePage(const std::string& family_name) {
   std::string origin = NameDatabase.ColumnText(stmt, 2);
   std::string regions = NameDatabase.ColumnText(stmt, 3);
   std::string famous = NameDatabase.ColumnText(stmt, 4);
+  if (!NameDatabase.RowWhole(stmt)) origin = regions = famous = "";  // as without a row
   NameDatabase.Finalize(stmt);
   return FillTemplate(SurnamePageTemplate(), {{"{姓氏}", HtmlEscape(family_name)},
                                               {"{姓氏起源}", origin},

@@ -1,0 +1,154 @@
+// The engine's readers of a row's columns meet the connection held by another
+// thread between two of their reads, as the load's long copies hold it: each
+// row comes out whole or as not found, never with some columns read and the
+// others empty. The test holds the connection inside the engine with an SQL
+// function that waits at a gate, entered right after the reader's n-th read.
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/analyze_name.h"
+#include "engine/generation/character_records.h"
+#include "store/name_database.h"
+#include "support/fixture_db.h"
+#include "support/thread_deadline.h"
+
+namespace {
+
+// Once this thread has made `reads` more column reads, another thread runs
+// `select namesmith_hold()` and so holds the connection, at a gate inside the
+// engine, until the object is destroyed. One at a time.
+class HoldAfterReads {
+ public:
+  // Registers namesmith_hold with the open NameDatabase; once per
+  // connection (a statement whose Finalize gave up stays open until the
+  // close, and the engine refuses to replace a function meanwhile).
+  static bool Install() {
+    return NameDatabase.CreateFunction("namesmith_hold", 0, nullptr, &HoldAfterReads::Hold, nullptr, nullptr);
+  }
+
+  explicit HoldAfterReads(int reads) : reads_left_(reads) {
+    current = this;
+    NameDatabase.SetColumnReadHook(&HoldAfterReads::AfterRead);
+  }
+  ~HoldAfterReads() {
+    NameDatabase.SetColumnReadHook(nullptr);
+    {
+      std::lock_guard<std::mutex> guard(mutex_);
+      open_ = true;
+      changed_.notify_all();
+    }
+    if (holder_.valid()) {
+      AwaitOrLeave(holder_, kHangDeadline, "the holder did not leave the engine");
+      EXPECT_TRUE(holder_.get());
+    }
+    current = nullptr;
+  }
+  HoldAfterReads(const HoldAfterReads&) = delete;
+  HoldAfterReads& operator=(const HoldAfterReads&) = delete;
+
+  // True once the connection was held.
+  bool Held() const { return holder_.valid(); }
+
+ private:
+  static void AfterRead(Statement) {
+    HoldAfterReads* self = current;
+    if (self == nullptr || std::this_thread::get_id() != self->reader_ || --self->reads_left_ != 0) return;
+    self->holder_ = std::async(std::launch::async, [] { return NameDatabase.Execute("select namesmith_hold()"); });
+    std::unique_lock<std::mutex> guard(self->mutex_);
+    if (!self->changed_.wait_for(guard, kHangDeadline, [self] { return self->entered_; }))
+      FailAndLeave("the holder did not enter the engine");
+  }
+
+  static void Hold(EngineContext context, int, EngineValue*) {
+    HoldAfterReads* self = current;
+    std::unique_lock<std::mutex> guard(self->mutex_);
+    self->entered_ = true;
+    self->changed_.notify_all();
+    if (!self->changed_.wait_for(guard, kHangDeadline, [self] { return self->open_; }))
+      FailAndLeave("the gate was never opened");
+    NameDatabase.ResultInt(context, 1);
+  }
+
+  static inline HoldAfterReads* current = nullptr;
+  const std::thread::id reader_ = std::this_thread::get_id();
+  int reads_left_;
+  std::future<bool> holder_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool entered_ = false;
+  bool open_ = false;
+};
+
+// 张 with every column its readers use, and the rows its one-character
+// family name's heaven grid (8 = 7 + 1) looks up, every text filled.
+class WholeRowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db_.AddCharacter({kZhang, "zhang", "zh", "zhang", "張"});
+    db_.AddCharacter({{"三", 3, 3, "金"}, "san", "s", "san", "三"});
+    db_.SetNumberLuck(8, "吉", {"a", "b", "c", "d", "e", "f", "g", "h"});
+    ASSERT_TRUE(HoldAfterReads::Install());
+  }
+
+  const CharacterInfo kZhang{"张", 11, 7, "火"};
+  MemoryNameDatabase db_{{"MK_CNWord", "MK_三才配置", "MK_八一灵动数", "MK_百家姓"}};
+  FixtureProgramDir dir_;
+};
+
+// The record of one character, as read; and whether it is 张's whole row or
+// no row at all.
+::testing::AssertionResult WholeOrMissing(const std::string& element, int32_t simplified, int32_t kangxi,
+                                          const CharacterInfo& whole) {
+  if (element == whole.element && simplified == whole.simplifiedStrokes && kangxi == whole.kangxiStrokes)
+    return ::testing::AssertionSuccess();
+  if (element.empty() && simplified == 0 && kangxi == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "half a row: element \"" << element << "\", strokes " << simplified
+                                       << "/" << kangxi;
+}
+
+// Each case holds the connection after a given number of the reader's column
+// reads, so that the next read gives up: after the first read of a
+// character's row (generation's record), after the second (the analysis
+// reads the element and the simplified count before the rest), and after the
+// first read of a grid's row (the luck word before its texts).
+TEST_F(WholeRowsTest, AReadGivingUpMidRowLeavesTheRowWholeOrMissing) {
+  {
+    SCOPED_TRACE("ReadCharacterInfo, held after 1 read");
+    HoldAfterReads hold(1);
+    const CharacterInfo info = ReadCharacterInfo("张");
+    EXPECT_TRUE(hold.Held());
+    EXPECT_EQ(info.character, "张");
+    EXPECT_TRUE(WholeOrMissing(info.element, info.simplifiedStrokes, info.kangxiStrokes, kZhang));
+  }
+  for (int reads : {2, 6}) {
+    SCOPED_TRACE("AnalyzeName, held after " + std::to_string(reads) + " reads");
+    NameAnalysis record;
+    {
+      HoldAfterReads hold(reads);
+      AnalyzeName("张", "三", &record);
+      EXPECT_TRUE(hold.Held());
+    }
+    EXPECT_TRUE(WholeOrMissing(record.charElements[kSurname1], record.charSimplifiedStrokes[kSurname1],
+                               record.charKangxiStrokes[kSurname1], kZhang));
+    EXPECT_TRUE(record.charPinyin[kSurname1].empty() == record.charElements[kSurname1].empty());
+    const GridReading& heaven = record.grids[kHeavenGrid];
+    EXPECT_EQ(heaven.luck.empty(), heaven.hints.empty()) << "luck \"" << heaven.luck << "\", hints \""
+                                                         << heaven.hints << "\"";
+  }
+  // Undisturbed, the same reads find the whole rows.
+  NameAnalysis record;
+  AnalyzeName("张", "三", &record);
+  EXPECT_TRUE(WholeOrMissing(record.charElements[kSurname1], record.charSimplifiedStrokes[kSurname1],
+                             record.charKangxiStrokes[kSurname1], kZhang));
+  EXPECT_EQ(record.charElements[kSurname1], "火");
+  EXPECT_EQ(record.grids[kHeavenGrid].luck, "吉");
+  EXPECT_FALSE(record.grids[kHeavenGrid].hints.empty());
+}
+
+}  // namespace
