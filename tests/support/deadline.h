@@ -13,7 +13,5 @@
 
 inline constexpr std::chrono::seconds kHangDeadline{120};
 
-// The same, in the units that some waits take it: whole seconds, and
-// milliseconds for Qt's waits.
-inline constexpr int kHangDeadlineSeconds = static_cast<int>(kHangDeadline.count());
+// The same in milliseconds, for Qt's waits.
 inline constexpr int kHangDeadlineMs = static_cast<int>(std::chrono::milliseconds(kHangDeadline).count());
