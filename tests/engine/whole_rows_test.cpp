@@ -5,32 +5,27 @@
 // function that waits at a gate, entered right after the reader's n-th read.
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <functional>
-#include <future>
-#include <mutex>
 #include <string>
 #include <thread>
 
 #include "engine/analyze_name.h"
 #include "engine/generation/character_records.h"
 #include "store/name_database.h"
+#include "support/connection_hold.h"
 #include "support/fixture_db.h"
-#include "support/thread_deadline.h"
 
 namespace {
 
-// Once this thread has made `reads` more column reads, another thread runs
-// `select namesmith_hold()` and so holds the connection, at a gate inside the
-// engine, until the object is destroyed. One at a time.
+// Once this thread has made `reads` more column reads, another thread holds
+// the connection inside the engine (see ConnectionHold) until the object is
+// destroyed. One at a time.
 class HoldAfterReads {
  public:
   // Registers namesmith_hold with the open NameDatabase; once per
   // connection (a statement whose Finalize gave up stays open until the
   // close, and the engine refuses to replace a function meanwhile).
-  static bool Install() {
-    return NameDatabase.CreateFunction("namesmith_hold", 0, nullptr, &HoldAfterReads::Hold, nullptr, nullptr);
-  }
+  static bool Install() { return ConnectionHold::Register(NameDatabase); }
 
   explicit HoldAfterReads(int reads) : reads_left_(reads) {
     current = this;
@@ -38,51 +33,26 @@ class HoldAfterReads {
   }
   ~HoldAfterReads() {
     NameDatabase.SetColumnReadHook(nullptr);
-    {
-      std::lock_guard<std::mutex> guard(mutex_);
-      open_ = true;
-      changed_.notify_all();
-    }
-    if (holder_.valid()) {
-      AwaitOrLeave(holder_, kHangDeadline, "the holder did not leave the engine");
-      EXPECT_TRUE(holder_.get());
-    }
+    hold_.Release();
     current = nullptr;
   }
   HoldAfterReads(const HoldAfterReads&) = delete;
   HoldAfterReads& operator=(const HoldAfterReads&) = delete;
 
   // True once the connection was held.
-  bool Held() const { return holder_.valid(); }
+  bool Held() const { return hold_.Started(); }
 
  private:
   static void AfterRead(Statement) {
     HoldAfterReads* self = current;
     if (self == nullptr || std::this_thread::get_id() != self->reader_ || --self->reads_left_ != 0) return;
-    self->holder_ = std::async(std::launch::async, [] { return NameDatabase.Execute("select namesmith_hold()"); });
-    std::unique_lock<std::mutex> guard(self->mutex_);
-    if (!self->changed_.wait_for(guard, kHangDeadline, [self] { return self->entered_; }))
-      FailAndLeave("the holder did not enter the engine");
-  }
-
-  static void Hold(EngineContext context, int, EngineValue*) {
-    HoldAfterReads* self = current;
-    std::unique_lock<std::mutex> guard(self->mutex_);
-    self->entered_ = true;
-    self->changed_.notify_all();
-    if (!self->changed_.wait_for(guard, kHangDeadline, [self] { return self->open_; }))
-      FailAndLeave("the gate was never opened");
-    NameDatabase.ResultInt(context, 1);
+    self->hold_.Start(NameDatabase);
   }
 
   static inline HoldAfterReads* current = nullptr;
   const std::thread::id reader_ = std::this_thread::get_id();
   int reads_left_;
-  std::future<bool> holder_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  bool entered_ = false;
-  bool open_ = false;
+  ConnectionHold hold_;
 };
 
 // 张 with every column its readers use, and the rows its one-character

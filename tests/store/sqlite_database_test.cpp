@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <functional>
-#include <future>
-#include <mutex>
 #include <thread>
 
 #include "store/sqlite_database.h"
+#include "support/connection_hold.h"
 #include "support/fixture_db.h"
-#include "support/thread_deadline.h"
 
 namespace {
 
@@ -442,50 +438,16 @@ TEST(SqliteDatabaseHandles, AttachHandleAdoptsAConnection) {
 namespace {
 
 // Holds the connection from another thread for the object's lifetime, as a
-// query that does not return does: that thread runs `select namesmith_hold()`,
-// whose function waits inside the engine at a gate that the destructor opens.
-// One at a time.
+// query that does not return does.
 class HeldConnection {
  public:
-  explicit HeldConnection(SqliteDatabase& db) : db_(db) {
-    held_db = &db;
-    EXPECT_TRUE(db.CreateFunction("namesmith_hold", 0, this, &HeldConnection::Hold, nullptr, nullptr));
-    holder_ = std::async(std::launch::async, [&db] { return db.Execute("select namesmith_hold()"); });
-    std::unique_lock<std::mutex> guard(mutex_);
-    if (!changed_.wait_for(guard, kHangDeadline, [this] { return entered_; }))
-      FailAndLeave("the holder did not enter the engine");
+  explicit HeldConnection(SqliteDatabase& db) {
+    EXPECT_TRUE(ConnectionHold::Register(db));
+    hold_.Start(db);
   }
-  ~HeldConnection() {
-    {
-      std::lock_guard<std::mutex> guard(mutex_);
-      open_ = true;
-      changed_.notify_all();
-    }
-    AwaitOrLeave(holder_, kHangDeadline, "the holder did not leave the engine");
-    EXPECT_TRUE(holder_.get());
-    held_db = nullptr;
-  }
-  HeldConnection(const HeldConnection&) = delete;
-  HeldConnection& operator=(const HeldConnection&) = delete;
 
  private:
-  static void Hold(EngineContext context, int, EngineValue*) {
-    auto* held = static_cast<HeldConnection*>(held_db->UserData(context));
-    std::unique_lock<std::mutex> guard(held->mutex_);
-    held->entered_ = true;
-    held->changed_.notify_all();
-    if (!held->changed_.wait_for(guard, kHangDeadline, [held] { return held->open_; }))
-      FailAndLeave("the gate was never opened");
-    held_db->ResultInt(context, 1);
-  }
-
-  static inline SqliteDatabase* held_db = nullptr;
-  SqliteDatabase& db_;
-  std::future<bool> holder_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  bool entered_ = false;
-  bool open_ = false;
+  ConnectionHold hold_;
 };
 
 }  // namespace
